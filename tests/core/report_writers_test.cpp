@@ -66,9 +66,9 @@ TEST(RtfWriter, TextIsEscapedAndPersianRunsAreRightToLeft) {
     const Case cases[] = {
         {"a{b}\\c", "{\\ltrch a\\{b\\}\\\\c}"},
         {"tab\there\x01", "{\\ltrch tab\\tab here}"},
-        // the blanks between Persian words stay in the right-to-left run, the one before Latin does not
-        {"\xD8\xAA\xD9\x8A \xD8\xB1 = 5", "{\\rtlch \\u1578?\\u1610? \\u1585?}{\\ltrch  = 5}"},
-        {"L = \xD8\xB1", "{\\ltrch L = }{\\rtlch \\u1585?}"},
+        // the blanks beside Persian words stay in the right-to-left run, on either side
+        {"\xD8\xAA\xD9\x8A \xD8\xB1 = 5", "{\\rtlch \\u1578?\\u1610? \\u1585? }{\\ltrch = 5}"},
+        {"L = \xD8\xB1", "{\\ltrch L =}{\\rtlch  \\u1585?}"},
         {"\xF0\x9F\x98\x80", "{\\ltrch \\u-10179?\\u-8704?}"}, // beyond 16 bits: a surrogate pair
         {"\xC3\x28", "{\\ltrch \\u-3?(}"},                     // broken UTF-8
         {"\xE2\x82", "{\\ltrch \\u-3?\\u-3?}"},                // cut short

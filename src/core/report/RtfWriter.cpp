@@ -1,6 +1,7 @@
 #include "report/RtfWriter.h"
 
 #include "report/Bitmap.h"
+#include "report/DirectionalRuns.h"
 #include "report/Png.h"
 
 #include <array>
@@ -63,59 +64,6 @@ const char* Alignment(ParaStyle para) {
     return para == ParaStyle::Centered ? "\\qc" : "\\ql";
 }
 
-// One code point of UTF-8 text; an invalid sequence gives U+FFFD and skips one byte.
-char32_t NextCodePoint(const std::string& text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int count = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        count = 1;
-        cp = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        count = 2;
-        cp = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        count = 3;
-        cp = lead & 0x07u;
-    } else {
-        ++at;
-        return 0xFFFD;
-    }
-    if (text.size() - at <= static_cast<std::size_t>(count)) { // truncated sequence
-        ++at;
-        return 0xFFFD;
-    }
-    for (int i = 1; i <= count; ++i) {
-        const unsigned char c = byte(at + static_cast<std::size_t>(i));
-        if ((c & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3Fu);
-    }
-    at += static_cast<std::size_t>(count) + 1;
-    const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[count] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0xFFFD;
-    return cp;
-}
-
-enum class Direction { Left, Right, Neutral };
-
-Direction DirectionOf(char32_t cp) {
-    if ((cp >= 0x0590 && cp <= 0x08FF) || (cp >= 0xFB1D && cp <= 0xFDFF) || (cp >= 0xFE70 && cp <= 0xFEFF))
-        return Direction::Right;
-    if ((cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z') || (cp >= '0' && cp <= '9') ||
-        (cp >= 0xC0 && cp < 0x0590))
-        return Direction::Left;
-    return Direction::Neutral;
-}
-
 void AppendUnicode(std::string& out, char32_t unit) {
     // \u takes a signed 16-bit number; "?" stands in for readers without Unicode.
     const int value = unit > 0x7FFF ? static_cast<int>(unit) - 0x10000 : static_cast<int>(unit);
@@ -141,44 +89,17 @@ void AppendEscaped(std::string& out, char32_t cp) {
     }
 }
 
-// The text as runs of one direction each: right-to-left letters with the blanks and marks
-// between them form one right-to-left run, everything else is left to right (the paragraph's
-// own direction). Each run carries `format`.
+// The text as runs of one direction each, cut as every view of a report cuts them. Each run
+// carries `format`.
 void AppendRuns(std::string& out, const std::string& text, const std::string& format) {
-    std::vector<char32_t> points;
-    std::vector<Direction> directions;
-    for (std::size_t at = 0; at < text.size();) {
-        points.push_back(NextCodePoint(text, at));
-        directions.push_back(DirectionOf(points.back()));
-    }
-    const std::size_t n = points.size();
-    // A neutral joins a right-to-left run only when right-to-left letters stand on both sides.
-    std::vector<Direction> resolved(directions);
-    Direction previous = Direction::Left;
-    for (std::size_t i = 0; i < n; ++i) {
-        if (directions[i] != Direction::Neutral) {
-            previous = directions[i];
-            continue;
-        }
-        std::size_t j = i;
-        while (j < n && directions[j] == Direction::Neutral)
-            ++j;
-        const Direction next = j < n ? directions[j] : Direction::Left;
-        const Direction fill =
-            previous == Direction::Right && next == Direction::Right ? Direction::Right : Direction::Left;
-        for (std::size_t k = i; k < j; ++k)
-            resolved[k] = fill;
-        i = j - 1;
-    }
-    for (std::size_t i = 0; i < n;) {
-        const Direction d = resolved[i];
+    for (const DirectionalRun& run : SplitDirectionalRuns(text)) {
         // The character properties follow the direction control: readers apply \\f, \\fs and \\b to
         // the script of the run they are in.
-        out += d == Direction::Right ? "{\\rtlch" : "{\\ltrch";
+        out += run.Direction == RunDirection::RightToLeft ? "{\\rtlch" : "{\\ltrch";
         out += format;
         out += ' ';
-        for (; i < n && resolved[i] == d; ++i)
-            AppendEscaped(out, points[i]);
+        for (std::size_t at = 0; at < run.Text.size();)
+            AppendEscaped(out, DecodeNextCodePoint(run.Text, at));
         out += '}';
     }
 }

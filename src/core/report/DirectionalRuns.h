@@ -1,0 +1,48 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orvex {
+
+// How one report line is cut into runs of a single writing direction. Every writer and view of a
+// report (RTF, the report window, PDF) takes its runs from SplitDirectionalRuns, so that they all
+// keep the same blanks between Persian and Latin text.
+//
+// A report line is laid out in a left-to-right paragraph: Persian labels and headings are mixed
+// with formulas, names and numbers ("جنس مقطع = St 37", "Lb <= Lc ==> 0 <= 71.29 ==> با اتكاي
+// جانبي است", "------------- كنترل تنش برشي --------------").
+//
+// Contract:
+// - The runs are in logical (reading) order, none is empty, and their texts joined give the line
+//   exactly, byte for byte; a line without text gives no runs. Runs alternate in direction.
+// - Letters of right-to-left scripts (Arabic, Persian, Hebrew) are RightToLeft; Latin letters,
+//   digits and the other letters are LeftToRight. Neither a run nor the line is reordered here:
+//   drawing an RightToLeft run from the right is the renderer's part.
+// - Blanks and other neutral marks (punctuation, "=", "-", "<") between two right-to-left
+//   letters belong to the right-to-left run: a Persian phrase stays one run.
+// - The blanks (spaces and tabs) between a right-to-left letter and left-to-right text, on
+//   either side, or between a right-to-left letter and the start or end of the line, belong to the
+//   right-to-left run. Word processors draw a blank at the seam of two runs only when it ends or
+//   starts the right-to-left run; in a left-to-right run beside it the blank is lost.
+// - Every other neutral is LeftToRight: the "=" of "مقطع = St", the ":" of "جهت: Cmx", the
+//   dashes around a Persian heading.
+// - Text that is not valid UTF-8 is cut as if each bad byte were U+FFFD, a neutral
+//   (see DecodeNextCodePoint); the bytes are kept as they are.
+enum class RunDirection { LeftToRight, RightToLeft };
+
+struct DirectionalRun {
+    RunDirection Direction;
+    std::string Text; // UTF-8, a slice of the line
+
+    bool operator==(const DirectionalRun&) const = default;
+};
+
+std::vector<DirectionalRun> SplitDirectionalRuns(std::string_view line);
+
+// One code point of UTF-8 text at `at`, which moves past it. An invalid, overlong or truncated
+// sequence gives U+FFFD and moves one byte. `at` must be before the end of `text`.
+char32_t DecodeNextCodePoint(std::string_view text, std::size_t& at);
+
+} // namespace orvex

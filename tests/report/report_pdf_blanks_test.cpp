@@ -1,0 +1,160 @@
+// A column report is saved as RTF and printed to PDF by LibreOffice; on every printed line that
+// mixes Persian and Latin text, the blank between the two scripts must be drawn. The PDF's text
+// reads the same with or without it, so the test measures the word boxes instead.
+
+#include "ReportFixtures.h"
+#include "model/AtomicFile.h"
+#include "report/RtfWriter.h"
+#include "workflows/ColumnReport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <tuple>
+#include <vector>
+
+using namespace orvex;
+namespace fs = std::filesystem;
+
+namespace {
+
+bool HaveLibreOffice() {
+    return std::system("command -v soffice >/dev/null 2>&1 && command -v pdftotext >/dev/null 2>&1") == 0;
+}
+
+// Arabic-script letters are U+0600 to U+06FF, lead bytes 0xD8 to 0xDB in UTF-8.
+bool HasPersian(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b >= 0xD8 && b <= 0xDB;
+    });
+}
+
+bool HasLatin(const std::string& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return b > 0x20 && b < 0x80;
+    });
+}
+
+struct Word {
+    int Page;
+    double Middle; // of the box, top to bottom
+    double Left;
+    double Right;
+    std::string Text;
+};
+
+double Attribute(const std::string& tag, const std::string& name) {
+    const std::string key = name + "=\"";
+    const auto at = tag.find(key);
+    return at == std::string::npos ? -1 : std::stod(tag.substr(at + key.size()));
+}
+
+// The words of `pdftotext -bbox` output as printed lines, left to right. Digits beside Persian
+// come in a font of their own, whose boxes sit a little higher: a line takes every word whose
+// middle lies within a few points of its first word's.
+std::vector<std::vector<Word>> PrintedLines(const std::string& xml) {
+    std::vector<Word> words;
+    int page = 0;
+    for (std::size_t at = 0;;) {
+        const auto pageAt = xml.find("<page ", at);
+        const auto wordAt = xml.find("<word ", at);
+        if (wordAt == std::string::npos)
+            break;
+        if (pageAt < wordAt)
+            ++page;
+        const auto textAt = xml.find('>', wordAt) + 1;
+        const auto end = xml.find("</word>", textAt);
+        const std::string tag = xml.substr(wordAt, textAt - wordAt);
+        words.push_back({page, (Attribute(tag, "yMin") + Attribute(tag, "yMax")) / 2, Attribute(tag, "xMin"),
+                         Attribute(tag, "xMax"), xml.substr(textAt, end - textAt)});
+        at = end;
+    }
+    std::sort(words.begin(), words.end(), [](const Word& a, const Word& b) {
+        return std::tie(a.Page, a.Middle) < std::tie(b.Page, b.Middle);
+    });
+    std::vector<std::vector<Word>> lines;
+    for (const Word& word : words) {
+        if (lines.empty() || lines.back().front().Page != word.Page ||
+            word.Middle - lines.back().front().Middle > 3)
+            lines.emplace_back();
+        lines.back().push_back(word);
+    }
+    for (auto& line : lines)
+        std::sort(line.begin(), line.end(), [](const Word& a, const Word& b) { return a.Left < b.Left; });
+    return lines;
+}
+
+bool IsSeam(const Word& a, const Word& b) {
+    return HasPersian(a.Text) != HasPersian(b.Text);
+}
+
+TEST(ReportPdf, BlankBetweenPersianAndLatinIsDrawn) {
+    if (!HaveLibreOffice())
+        GTEST_SKIP() << "soffice or pdftotext is not installed";
+    ReportDocument document = BuildColumnReport(fixtures::ColumnRun(rmAnalysis, true)).Document;
+    // Kinds of line a column report holds in its real logs, beside those the fixture gives.
+    document.AddLine(fixtures::kPersianHeading, TextStyle::Heading3, ParaStyle::Left);
+    document.AddLine("ستون داراي مهار بندي جانبي است x در جهت: Cmx = 0.85", TextStyle::NormalText,
+                     ParaStyle::Left);
+    document.AddLine("------------  محاسبه تنش مجاز فشاري  -----------", TextStyle::Heading3,
+                     ParaStyle::Left);
+    document.AddLine("تعداد پيچ ها 4 و قطر 20 mm", TextStyle::NormalText, ParaStyle::Left);
+    document.AddLine("Fa = 1180.412 براي KL/r = 52.3", TextStyle::NormalText, ParaStyle::Left);
+
+    const fs::path dir = ORVEX_PDF_DIR;
+    fs::remove_all(dir / "pdf");
+    fs::create_directories(dir / "pdf");
+    const fs::path rtf = dir / "column.rtf";
+    WriteFileAtomically(rtf.string(), WriteRtf(document));
+    // A profile of our own, so the conversion neither needs nor touches the user's.
+    const std::string command = "soffice -env:UserInstallation=file://" + (dir / "profile").string() +
+                                " --headless --convert-to pdf --outdir '" + (dir / "pdf").string() + "' '" +
+                                rtf.string() + "' > '" + (dir / "soffice.log").string() + "' 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const fs::path pdf = dir / "pdf" / "column.pdf";
+    const fs::path boxes = dir / "column.html";
+    const std::string bbox = "pdftotext -bbox '" + pdf.string() + "' '" + boxes.string() + "'";
+    ASSERT_EQ(std::system(bbox.c_str()), 0) << bbox;
+
+    std::size_t mixedLines = 0;
+    for (const ReportItem& item : document.Items())
+        if (const auto* line = std::get_if<ReportLine>(&item))
+            mixedLines += HasPersian(line->Text) && HasLatin(line->Text) ? 1 : 0;
+
+    std::size_t mixedRows = 0;
+    for (const std::vector<Word>& row : PrintedLines(ReadWholeFile(boxes.string()))) {
+        // One blank, as drawn on this row between two words of one script.
+        double blank = 1e9;
+        bool mixed = false;
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            if (IsSeam(row[i - 1], row[i]))
+                mixed = true;
+            else
+                blank = std::min(blank, row[i].Left - row[i - 1].Right);
+        }
+        if (!mixed)
+            continue;
+        ++mixedRows;
+        std::string text;
+        for (const Word& w : row)
+            text += w.Text + " ";
+        SCOPED_TRACE(text);
+        ASSERT_LT(blank, 1e9) << "no two words of one script to measure a blank by";
+        for (std::size_t i = 1; i < row.size(); ++i) {
+            if (!IsSeam(row[i - 1], row[i]))
+                continue;
+            EXPECT_GE(row[i].Left - row[i - 1].Right, 0.9 * blank)
+                << "no blank between " << row[i - 1].Text << " and " << row[i].Text;
+        }
+    }
+    // Each mixed line prints on one row at least (a long one wraps onto more).
+    EXPECT_GE(mixedRows, mixedLines);
+    EXPECT_GE(mixedLines, 12u);
+}
+
+} // namespace
