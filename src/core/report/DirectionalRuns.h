@@ -7,29 +7,33 @@
 namespace orvex {
 
 // How one report line is cut into runs of a single writing direction. Every writer and view of a
-// report (RTF, the report window, PDF) takes its runs from SplitDirectionalRuns, so that they all
-// keep the same blanks between Persian and Latin text.
+// report (RTF, the report window, PDF) that handles a line run by run takes its runs from
+// SplitDirectionalRuns, so that they all keep the same blanks between Persian and Latin text.
 //
-// A report line is laid out in a left-to-right paragraph: Persian labels and headings are mixed
-// with formulas, names and numbers ("جنس مقطع = St 37", "Lb <= Lc ==> 0 <= 71.29 ==> با اتكاي
-// جانبي است", "------------- كنترل تنش برشي --------------").
+// A report line is a left-to-right paragraph in which Persian labels and headings are mixed with
+// formulas, names and numbers ("جنس مقطع = St 37", "Lb <= Lc ==> 0 <= 71.29 ==> با اتكاي جانبي
+// است", "------------- كنترل تنش برشي --------------").
 //
 // Contract:
-// - The runs are in logical (reading) order, none is empty, and their texts joined give the line
-//   exactly, byte for byte; a line without text gives no runs. Runs alternate in direction.
+// - The runs are in logical (reading) order, none is empty, neighbours differ in direction, and
+//   their texts joined give the line exactly, byte for byte; an empty line gives no runs.
 // - Letters of right-to-left scripts (Arabic, Persian, Hebrew) are RightToLeft; Latin letters,
-//   digits and the other letters are LeftToRight. Neither a run nor the line is reordered here:
-//   drawing an RightToLeft run from the right is the renderer's part.
+//   digits and the other letters are LeftToRight.
 // - Blanks and other neutral marks (punctuation, "=", "-", "<") between two right-to-left
 //   letters belong to the right-to-left run: a Persian phrase stays one run.
 // - The blanks (spaces and tabs) between a right-to-left letter and left-to-right text, on
-//   either side, or between a right-to-left letter and the start or end of the line, belong to the
-//   right-to-left run. Word processors draw a blank at the seam of two runs only when it ends or
-//   starts the right-to-left run; in a left-to-right run beside it the blank is lost.
+//   either side, and those between a right-to-left letter and the start or end of the line,
+//   belong to the right-to-left run. LibreOffice draws no blank that starts a left-to-right run
+//   after Persian text; kept at either end of the right-to-left run, every blank is drawn.
 // - Every other neutral is LeftToRight: the "=" of "مقطع = St", the ":" of "جهت: Cmx", the
 //   dashes around a Persian heading.
 // - Text that is not valid UTF-8 is cut as if each bad byte were U+FFFD, a neutral
 //   (see DecodeNextCodePoint); the bytes are kept as they are.
+//
+// Nothing is reordered here. A renderer lays the whole line out as one left-to-right paragraph
+// with the Unicode bidirectional algorithm (Qt's text layout does) and uses the runs to give each
+// its direction and its script's font (the RTF writer: \rtlch or \ltrch per run); it neither
+// drops, moves nor adds a blank at a seam, and it does not trim a run's blanks.
 enum class RunDirection { LeftToRight, RightToLeft };
 
 struct DirectionalRun {
