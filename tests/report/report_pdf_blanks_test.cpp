@@ -97,7 +97,8 @@ TEST(ReportPdf, BlankBetweenPersianAndLatinIsDrawn) {
     if (!HaveLibreOffice())
         GTEST_SKIP() << "soffice or pdftotext is not installed";
     ReportDocument document = BuildColumnReport(fixtures::ColumnRun(rmAnalysis, true)).Document;
-    // Kinds of line a column report holds in its real logs, beside those the fixture gives.
+    // Beside the fixture's lines: Persian headings between dashes, a Latin letter between Persian
+    // words, digits after Persian, a Persian word between Latin ones.
     document.AddLine(fixtures::kPersianHeading, TextStyle::Heading3, ParaStyle::Left);
     document.AddLine("ستون داراي مهار بندي جانبي است x در جهت: Cmx = 0.85", TextStyle::NormalText,
                      ParaStyle::Left);
