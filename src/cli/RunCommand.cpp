@@ -134,7 +134,6 @@ void RunJob(const RunOptions& options) {
 
     const std::string programDir = ProgramDirectory();
     orvex::TProfileLib& lib = orvex::MainProfileLib;
-    lib = orvex::TProfileLib{};
     lib.FileName = job.LibraryPath.empty() ? programDir + "/OrvexMainProfile.OPR" : job.LibraryPath;
     orvex::LoadProfileLib(lib);
 

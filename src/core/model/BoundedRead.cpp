@@ -44,7 +44,7 @@ const char* FileTypeName(mode_t mode) {
 
 [[noreturn]] void TooLarge(const std::string& path, const std::string& what, std::size_t maxBytes,
                            const std::string& size) {
-    throw FileError("cannot read " + path + ": it is " + size + " bytes and a " + what + " is at most " +
+    throw FileError("cannot read " + path + ": it is " + size + " bytes and a " + what + " file is at most " +
                     std::to_string(maxBytes) + " bytes");
 }
 
@@ -61,8 +61,7 @@ std::string ReadFileBounded(const std::string& path, std::size_t maxBytes, const
     if (S_ISDIR(info.st_mode))
         throw FileError("cannot open " + path + ": " + std::strerror(EISDIR));
     if (!S_ISREG(info.st_mode))
-        throw FileError("cannot open " + path + ": it is " + FileTypeName(info.st_mode) + ", not a " + what +
-                        " file");
+        throw FileError("cannot open " + path + ": it is " + FileTypeName(info.st_mode) + ", not a regular file");
     if (info.st_size < 0 || static_cast<std::uintmax_t>(info.st_size) > maxBytes)
         TooLarge(path, what, maxBytes, std::to_string(info.st_size));
 
