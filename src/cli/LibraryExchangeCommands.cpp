@@ -1,14 +1,13 @@
 #include "LibraryExchangeCommands.h"
 
+#include "library/LibraryFiles.h"
 #include "library/LibrarySources.h"
 #include "library/ProfileLib.h"
 #include "library/ProfileLibFile.h"
 #include "library/TableText.h"
 #include "model/AtomicFile.h"
-#include "model/BoundedRead.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
-#include "model/FileLimits.h"
 
 #include <CLI/CLI.hpp>
 
@@ -114,7 +113,7 @@ void Export(const ExchangeOptions& options) {
 
 void Import(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
-    const std::string bytes = ReadFileBounded(options.File, kMaxTableTextFileBytes, "section table text");
+    const std::string bytes = ReadSectionTableTextFile(options.File);
     if (const std::optional<std::size_t> existing = FindTable(*lib, options.Table)) {
         if (!options.Kind.empty())
             throw Error("table \"" + options.Table +

@@ -1,6 +1,7 @@
 #include "library/LibrarySources.h"
 
 #include "library/Completion.h"
+#include "library/LibraryFiles.h"
 #include "model/BoundedRead.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
@@ -174,7 +175,7 @@ std::int32_t ReadInt16(const std::string& bytes, std::size_t offset) {
 TPicture ReadPicture(const Location& at, const std::string& path) {
     std::string bytes;
     try {
-        bytes = ReadFileBounded(path, kMaxPictureFileBytes, "table picture");
+        bytes = ReadTablePictureFile(path);
     } catch (const FileError& e) {
         at.Fail(e.what());
     }

@@ -100,14 +100,14 @@ class LibraryWalker {
             if (length < 0)
                 Fail("table " + std::to_string(t) + " has a negative picture length (" +
                      std::to_string(length) + ")");
-            if (static_cast<std::uint64_t>(length) > kMaxPictureFileBytes)
-                Fail("the picture of table " + std::to_string(t) + " is " + std::to_string(length) +
-                     " bytes long; a table picture is at most " + std::to_string(kMaxPictureFileBytes) +
-                     " bytes");
             if (static_cast<std::uint64_t>(length) > cursor_.Remaining())
                 Fail("the picture of table " + std::to_string(t) + " is " + std::to_string(length) +
                      " bytes long but only " + std::to_string(cursor_.Remaining()) +
                      " bytes are left in the file");
+            if (static_cast<std::uint64_t>(length) > kMaxPictureFileBytes)
+                Fail("the picture of table " + std::to_string(t) + " is " + std::to_string(length) +
+                     " bytes long; a table picture is at most " + std::to_string(kMaxPictureFileBytes) +
+                     " bytes");
             sink.Picture(slot, Bytes(static_cast<std::size_t>(length), {"picture", t}));
         }
         if (cursor_.Remaining() > 0)
