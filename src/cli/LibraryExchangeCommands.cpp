@@ -1,5 +1,6 @@
 #include "LibraryExchangeCommands.h"
 
+#include "library/LibraryFiles.h"
 #include "library/LibrarySources.h"
 #include "library/ProfileLib.h"
 #include "library/ProfileLibFile.h"
@@ -112,7 +113,7 @@ void Export(const ExchangeOptions& options) {
 
 void Import(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
-    const std::string bytes = ReadWholeFile(options.File);
+    const std::string bytes = ReadSectionTableTextFile(options.File);
     if (const std::optional<std::size_t> existing = FindTable(*lib, options.Table)) {
         if (!options.Kind.empty())
             throw Error("table \"" + options.Table +

@@ -1,20 +1,23 @@
 #include "RunCommand.h"
 
 #include "DocumentJson.h"
+#include "DrawingModule.h"
 #include "JobReader.h"
 #include "ResultJson.h"
 
-#include "ConnectionDrawing.h"
 #include "library/MaterialLib.h"
 #include "library/ProfileLibFile.h"
 #include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
 #include "model/Errors.h"
+#include "model/FileLimits.h"
 #include "model/Units.h"
 #include "report/RtfWriter.h"
 #include "report/TextWriter.h"
 #include "workflows/BeamReport.h"
 #include "workflows/ColumnReport.h"
 #include "workflows/ConnectionReport.h"
+#include "workflows/PictureMaker.h"
 
 #include <filesystem>
 #include <iostream>
@@ -31,14 +34,6 @@ struct RunOptions {
     std::string Format = "json";
     std::string Output;
 };
-
-std::string ProgramDirectory() {
-    std::error_code error;
-    const auto exe = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (error)
-        return ".";
-    return exe.parent_path().string();
-}
 
 std::string Canonical(const std::string& text, std::initializer_list<const char*> names) {
     for (const char* name : names)
@@ -57,7 +52,7 @@ void ApplyUnits(const UnitsSettings& units) {
 }
 
 nlohmann::json ReadJobDocument(const std::string& path) {
-    const std::string text = orvex::ReadWholeFile(path);
+    const std::string text = orvex::ReadFileBounded(path, orvex::kMaxJobFileBytes, "job");
     try {
         return nlohmann::json::parse(text);
     } catch (const nlohmann::json::parse_error& e) {
@@ -84,9 +79,11 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     result["workflow"] = WorkflowName(job.Kind);
     result["mode"] = job.Mode == orvex::rmDesign ? "design" : "analysis";
     ordered_json logs = ordered_json::array();
+    const orvex::PictureMakerSource pictures = []() -> orvex::PictureMaker& { return DrawingModule(); };
     switch (job.Kind) {
     case Workflow::Beam: {
-        const orvex::BeamRunResult run = orvex::RunBeam(job.Beam, lib);
+        orvex::BeamRunResult run = orvex::RunBeam(job.Beam, lib);
+        orvex::ChooseSectionPicture(run.Element, pictures);
         outcome.Report = orvex::BuildBeamReport(run);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Element);
@@ -95,7 +92,8 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         break;
     }
     case Workflow::Column: {
-        const orvex::ColumnRunResult run = orvex::RunColumn(job.Column, lib);
+        orvex::ColumnRunResult run = orvex::RunColumn(job.Column, lib);
+        orvex::ChooseSectionPicture(run.Element, pictures);
         outcome.Report = orvex::BuildColumnReport(run);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Element);
@@ -104,7 +102,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     }
     case Workflow::Connection: {
         const orvex::ConnectionRunResult run = orvex::RunConnection(job.Connection, lib);
-        const orvex::TPicture detail = run.Found ? orvex::ConnectionDetailPicture(run.Connection) : nullptr;
+        const orvex::TPicture detail = orvex::ChooseConnectionPicture(run, pictures);
         outcome.Report = orvex::BuildConnectionReport(run, detail);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Connection.Angle);
@@ -136,7 +134,6 @@ void RunJob(const RunOptions& options) {
 
     const std::string programDir = ProgramDirectory();
     orvex::TProfileLib& lib = orvex::MainProfileLib;
-    lib = orvex::TProfileLib{};
     lib.FileName = job.LibraryPath.empty() ? programDir + "/OrvexMainProfile.OPR" : job.LibraryPath;
     orvex::LoadProfileLib(lib);
 

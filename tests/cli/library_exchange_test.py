@@ -25,7 +25,8 @@ EMPTY_LIBRARY = b"Orvex Profile Library v1.0\x00"
 
 
 def run(*args):
-    return subprocess.run([ORVEXCALC, "library", *args], capture_output=True, encoding="utf-8")
+    # a timeout: reading a FIFO or a device must never hang
+    return subprocess.run([ORVEXCALC, "library", *args], capture_output=True, encoding="utf-8", timeout=60)
 
 
 class LibraryExchangeTest(unittest.TestCase):
@@ -83,6 +84,8 @@ class LibraryExchangeTest(unittest.TestCase):
         self.write("custom.txt", "NAME\td\r\nX\t1\r\n")
         self.write("long.txt", HEADER + "\r\n" + "".join(f"S{i}\t{i}\r\n" for i in range(101)))
         self.write("wide.txt", HEADER + "\r\nX\t1e39\r\n")
+        self.write("huge.txt", HEADER + "\r\n" + " " * (1024 * 1024 - len(HEADER) - 1))
+        os.mkfifo(self.path("fifo.txt"))
         before = self.read("lib.opr")
         cases = [
             (("import", self.lib, "IPE", self.path("custom.txt")),
@@ -92,6 +95,15 @@ class LibraryExchangeTest(unittest.TestCase):
              "the file holds 101 sections; a table holds at most 100"),
             (("import", self.lib, "IPE", self.path("wide.txt")),
              "line 2, column \"d\": the number 1e39 is too large for a section table (at most about 3.4E38)"),
+            (("import", self.lib, "IPE", self.path("huge.txt")),
+             f"cannot read {self.path('huge.txt')}: it is 1048577 bytes and a section table text file is at most "
+             "1048576 bytes"),
+            (("import", self.lib, "IPE", self.path("fifo.txt")),
+             f"cannot open {self.path('fifo.txt')}: it is a FIFO, not a regular file"),
+            (("import", self.lib, "IPE", "/dev/zero"),
+             "cannot open /dev/zero: it is a character device, not a regular file"),
+            (("import", "/dev/zero", "IPE", self.path("ipe.txt")),
+             "cannot open /dev/zero: it is a character device, not a regular file"),
             (("import", self.lib, "表", self.path("ipe.txt")),
              "the table name \"表\" has a character that Windows-1256 cannot hold"),
             (("import", self.lib, "A" * 30, self.path("ipe.txt")),

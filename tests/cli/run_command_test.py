@@ -6,6 +6,7 @@ The shipped main library is the one the build places next to orvexcalc.
 """
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -37,7 +38,11 @@ class RunCommandTest(unittest.TestCase):
         job.setdefault("materials", self.materials)
         path = os.path.join(self.dir, "job.json")
         write(path, json.dumps(job, ensure_ascii=False))
-        return subprocess.run([ORVEXCALC, "run", path, *args], capture_output=True, encoding="utf-8")
+        return self.run_orvexcalc("run", path, *args)
+
+    def run_orvexcalc(self, *args, program=None):
+        # a timeout: reading a FIFO or a device must never hang
+        return subprocess.run([program or ORVEXCALC, *args], capture_output=True, encoding="utf-8", timeout=60)
 
     def result(self, job):
         done = self.run_job(job)
@@ -91,6 +96,60 @@ class RunCommandTest(unittest.TestCase):
         r = self.result({"mode": "analysis", "member": {"section": {"tab": "plate"}}})
         self.assertEqual((r["element"]["SectionName"], r["element"]["ProfileName"]), ("PL260x15+2PL140x20", "CUSTOM I"))
         self.assertEqual(r["element"]["Source"], 2)
+
+    def test_plate_sections_carry_the_plate_picture(self):
+        for workflow in ("beam", "column"):
+            with self.subTest(workflow=workflow):
+                job = {"workflow": workflow, "mode": "analysis", "member": {"section": {"tab": "plate"}}}
+                r = self.result(job)
+                header = next(item for item in r["document"] if item["type"] == "table")
+                pictures = [cell for row in header["cells"] for cell in row if cell["type"] == "picture"]
+                self.assertEqual([(p["width"], p["height"]) for p in pictures], [(64, 64)])
+                rtf = self.run_job(job, "--format", "rtf").stdout
+                self.assertEqual(rtf.count("\\pict"), 1)
+                self.assertIn("\\picw64\\pich64", rtf)
+
+    def test_only_runs_that_draw_need_the_drawing_module(self):
+        # the program and its library alone, without the drawing module beside them
+        bare = os.path.join(self.dir, "bare")
+        os.makedirs(bare)
+        program = shutil.copy(ORVEXCALC, bare)
+        shutil.copy(os.path.join(os.path.dirname(ORVEXCALC), "OrvexMainProfile.OPR"), bare)
+        cases = [({"workflow": "beam"}, None), ({"workflow": "column"}, None),
+                 ({"workflow": "connection"}, "cannot load the drawing module"),
+                 ({"mode": "analysis", "member": {"section": {"tab": "plate"}}}, "cannot load the drawing module")]
+        for job, message in cases:
+            with self.subTest(job=job):
+                path = os.path.join(self.dir, "job.json")
+                write(path, json.dumps(dict(job, materials=self.materials)))
+                done = self.run_orvexcalc("run", path, program=program)
+                if message is None:
+                    self.assertEqual((done.returncode, done.stderr), (0, ""))
+                else:
+                    self.assertEqual((done.returncode, done.stdout), (2, ""))
+                    self.assertIn(message, done.stderr)
+                    self.assertIn(os.path.join(bare, "liborvex_draw.so"), done.stderr)
+
+    def test_files_that_are_not_regular_or_too_large_are_refused(self):
+        fifo = os.path.join(self.dir, "fifo")
+        os.mkfifo(fifo)
+        huge = os.path.join(self.dir, "huge.json")
+        write(huge, "{}" + " " * (1024 * 1024 - 1))
+        for path, message in [
+                (fifo, f"cannot open {fifo}: it is a FIFO, not a regular file"),
+                ("/dev/zero", "cannot open /dev/zero: it is a character device, not a regular file"),
+                (self.dir, f"cannot open {self.dir}: Is a directory"),
+                (huge, f"cannot read {huge}: it is 1048577 bytes and a job file is at most 1048576 bytes")]:
+            with self.subTest(job=path):
+                done = self.run_orvexcalc("run", path)
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (2, "", f"orvexcalc: {message}\n"))
+        for key, path, message in [
+                ("library", "/dev/zero", "cannot open /dev/zero: it is a character device, not a regular file"),
+                ("library", fifo, f"cannot open {fifo}: it is a FIFO, not a regular file"),
+                ("materials", "/dev/zero", "cannot open /dev/zero: it is a character device, not a regular file"),
+                ("materials", fifo, f"cannot open {fifo}: it is a FIFO, not a regular file")]:
+            with self.subTest(key=key, path=path):
+                self.assert_refused({key: path}, message)
 
     def test_default_column_and_connection(self):
         column = self.result({"workflow": "column"})

@@ -1,6 +1,8 @@
 #include "library/MaterialLib.h"
 #include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
 #include "model/Errors.h"
+#include "model/FileLimits.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -75,7 +77,7 @@ TEST_F(MaterialFileTest, OneMaterialIsWrittenAsFiftyFourBytes) {
     AddMaterialRow(list, "Test", 2400, 3700, 2100000);
     SaveMaterials(list, path_);
 
-    const std::string bytes = ReadWholeFile(path_);
+    const std::string bytes = ReadFileBounded(path_, kMaxMaterialFileBytes, "material");
     ASSERT_EQ(bytes.size(), 54u);
     EXPECT_EQ(Hex(bytes), "01000000" + kTestRecordHex);
 }
@@ -84,7 +86,7 @@ TEST_F(MaterialFileTest, NoUserMaterialIsWrittenAsACountOfZero) {
     MaterialList list;
     LoadMaterials(list, path_);
     SaveMaterials(list, path_);
-    EXPECT_EQ(Hex(ReadWholeFile(path_)), "00000000");
+    EXPECT_EQ(Hex(ReadFileBounded(path_, kMaxMaterialFileBytes, "material")), "00000000");
 
     const MaterialLoadResult result = LoadMaterials(list, path_);
     EXPECT_EQ(result.Warning, "");
@@ -111,7 +113,7 @@ TEST_F(MaterialFileTest, RoundTripKeepsUserRowsInOrderAndStandardRowsOut) {
     std::swap(list.Rows[0], list.Rows[5]);
     SaveMaterials(list, path_);
 
-    const std::string bytes = ReadWholeFile(path_);
+    const std::string bytes = ReadFileBounded(path_, kMaxMaterialFileBytes, "material");
     ASSERT_EQ(bytes.size(), 4u + 2 * 50u);
     EXPECT_EQ(Hex(bytes.substr(0, 4)), "02000000");
     EXPECT_EQ(bytes.substr(4, 6), "\x05\xDD\xE6\xE1\xC7\xCF"); // the name in Windows-1256
@@ -218,7 +220,7 @@ TEST_F(MaterialFileTest, UnreadableOrUnwritableFilesRaiseFileError) {
     } catch (const FileError& e) {
         EXPECT_STREQ(e.what(), "the material name \"鋼\" has a character that Windows-1256 cannot hold");
     }
-    EXPECT_EQ(Hex(ReadWholeFile(path_)), "00000000");
+    EXPECT_EQ(Hex(ReadFileBounded(path_, kMaxMaterialFileBytes, "material")), "00000000");
 }
 
 TEST_F(MaterialFileTest, SavingCreatesTheMissingFolder) {
@@ -227,7 +229,7 @@ TEST_F(MaterialFileTest, SavingCreatesTheMissingFolder) {
     LoadMaterials(list, nested);
     AddMaterialRow(list, "Test", 2400, 3700, 2100000);
     SaveMaterials(list, nested);
-    EXPECT_EQ(Hex(ReadWholeFile(nested)), "01000000" + kTestRecordHex);
+    EXPECT_EQ(Hex(ReadFileBounded(nested, kMaxMaterialFileBytes, "material")), "01000000" + kTestRecordHex);
 }
 
 TEST(MaterialListTest, FindMaterialMatchesNamesExactly) {

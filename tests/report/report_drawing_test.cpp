@@ -1,4 +1,6 @@
 #include "ConnectionDrawing.h"
+#include "DrawModuleEntry.h"
+#include "PlateSectionDrawing.h"
 #include "ReportFixtures.h"
 #include "model/Errors.h"
 #include "report/Bitmap.h"
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <dlfcn.h>
 #include <limits>
 
 using namespace orvex;
@@ -61,6 +64,48 @@ TEST(ConnectionDrawing, AngleLengthThatCannotBePrintedIsAnError) {
     TConnectionSimple connection = fixtures::ConnectionRun(rmDesign, true).Connection;
     connection.Angle.L = std::numeric_limits<Extended>::infinity();
     EXPECT_THROW(ConnectionDetailPicture(connection), ArithmeticError);
+}
+
+TEST(PlateSectionDrawing, SixtyFourPixelsSquareWithTheSectionInTheMiddle) {
+    const auto image = DecodeBitmap(*PlateSectionPicture());
+    ASSERT_TRUE(image);
+    EXPECT_EQ(image->Width, 64);
+    EXPECT_EQ(image->Height, 64);
+    const auto isWhite = [&](int x, int y) {
+        const std::uint8_t* p =
+            &image->Pixels[(static_cast<std::size_t>(y) * 64 + static_cast<std::size_t>(x)) * 3];
+        return p[0] == 255 && p[1] == 255 && p[2] == 255;
+    };
+    EXPECT_TRUE(isWhite(0, 0));
+    EXPECT_FALSE(isWhite(32, 32)); // the web
+    EXPECT_FALSE(isWhite(12, 8));  // the top flange
+    EXPECT_TRUE(isWhite(12, 32));  // beside the web
+}
+
+// The module as orvexcalc loads it: the same pictures, and failures handed back, not thrown.
+TEST(DrawModule, GivesThePicturesAndHandsBackFailures) {
+    void* module = ::dlopen(ORVEX_DRAW_MODULE, RTLD_NOW | RTLD_LOCAL);
+    ASSERT_NE(module, nullptr) << ::dlerror();
+    const auto entry = reinterpret_cast<OrvexDrawModuleEntry>(::dlsym(module, kDrawModuleEntryName));
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry(kDrawModuleInterfaceVersion + 1), nullptr);
+    const DrawModuleFunctions* functions = entry(kDrawModuleInterfaceVersion);
+    ASSERT_NE(functions, nullptr);
+
+    DrawError error;
+    const TPicture plate = functions->PlateSectionPicture(error);
+    ASSERT_TRUE(plate);
+    EXPECT_EQ(*plate, *PlateSectionPicture());
+
+    TConnectionSimple connection = fixtures::ConnectionRun(rmDesign, true).Connection;
+    const TPicture detail = functions->ConnectionPicture(connection, error);
+    ASSERT_TRUE(detail);
+    EXPECT_EQ(*detail, *ConnectionDetailPicture(connection));
+
+    connection.Angle.L = std::numeric_limits<Extended>::infinity();
+    EXPECT_EQ(functions->ConnectionPicture(connection, error), nullptr);
+    EXPECT_TRUE(error.Arithmetic);
+    EXPECT_EQ(error.Message, "a computed value is not a finite number and cannot be printed");
 }
 
 // Our PNG encoder checked against Qt's reader: plain areas, noise, and rows too long for a match

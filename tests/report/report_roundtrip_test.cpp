@@ -5,6 +5,7 @@
 #include "ConnectionDrawing.h"
 #include "ReportFixtures.h"
 #include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
 #include "report/RtfWriter.h"
 #include "workflows/BeamReport.h"
 #include "workflows/ColumnReport.h"
@@ -85,7 +86,7 @@ std::string WithoutSixPerEmSpaces(std::string text) {
 }
 
 std::vector<std::string> FileLines(const fs::path& path) {
-    std::istringstream in(ReadWholeFile(path.string()));
+    std::istringstream in(ReadFileBounded(path.string(), 64 * 1024 * 1024, "converted report"));
     std::vector<std::string> lines;
     for (std::string line; std::getline(in, line);)
         AddLine(lines, WithoutSixPerEmSpaces(line));

@@ -1,9 +1,11 @@
 #include "library/LibrarySources.h"
 
 #include "library/Completion.h"
-#include "model/AtomicFile.h"
+#include "library/LibraryFiles.h"
+#include "model/BoundedRead.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
+#include "model/FileLimits.h"
 
 #include <array>
 #include <charconv>
@@ -173,7 +175,7 @@ std::int32_t ReadInt16(const std::string& bytes, std::size_t offset) {
 TPicture ReadPicture(const Location& at, const std::string& path) {
     std::string bytes;
     try {
-        bytes = ReadWholeFile(path);
+        bytes = ReadTablePictureFile(path);
     } catch (const FileError& e) {
         at.Fail(e.what());
     }
@@ -232,7 +234,8 @@ TProfileLib BuildLibraryFromSources(const std::string& dataDir) {
     TProfileLib lib;
     const std::string doublePrefix = "double:";
 
-    for (const SourceLine& line : ContentLines(ReadWholeFile(manifestPath))) {
+    for (const SourceLine& line :
+         ContentLines(ReadFileBounded(manifestPath, kMaxTableTextFileBytes, "library source"))) {
         const Location at{manifestPath, line.number};
         const std::vector<std::string> fields = SplitTabs(line.text);
         if (fields.size() != 4)
@@ -262,7 +265,7 @@ TProfileLib BuildLibraryFromSources(const std::string& dataDir) {
             const std::string tablePath = (root / fields[2]).string();
             std::string text;
             try {
-                text = ReadWholeFile(tablePath);
+                text = ReadFileBounded(tablePath, kMaxTableTextFileBytes, "library source");
             } catch (const FileError& e) {
                 at.Fail(e.what());
             }

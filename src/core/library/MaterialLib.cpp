@@ -1,8 +1,10 @@
 #include "library/MaterialLib.h"
 
 #include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
+#include "model/FileLimits.h"
 #include "model/Units.h"
 
 #include <algorithm>
@@ -164,10 +166,8 @@ MaterialLoadResult LoadMaterials(MaterialList& list, const std::string& path) {
         return result;
     if (error)
         throw FileError("cannot open " + path + ": " + error.message());
-    if (status.type() != std::filesystem::file_type::regular)
-        throw FileError("cannot open " + path + ": it is not a file");
 
-    const std::string content = ReadWholeFile(path);
+    const std::string content = ReadFileBounded(path, kMaxMaterialFileBytes, "material");
     const auto* bytes = reinterpret_cast<const unsigned char*>(content.data());
     if (content.size() < kMaterialCountSize) {
         result.Warning = DamagedWarning(path, "it is too short to hold its count of materials", 0);

@@ -2,7 +2,9 @@
 
 #include "library/ByteCursor.h"
 #include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
 #include "model/Cp1256.h"
+#include "model/FileLimits.h"
 
 #include <algorithm>
 #include <array>
@@ -17,6 +19,10 @@ namespace orvex {
 
 const std::string kProfileLibHeader = "Orvex Profile Library v1.0";
 const std::string kDefaultProfileLibFileName = "OrvexMainProfile.opr";
+
+static_assert(kLibraryTablesBound == kMaxTables && kLibraryRowsBound == kMaxRows &&
+                  kLibraryColumnsBound == kMaxColumns,
+              "the bound of a library file follows the capacities of a library");
 
 namespace {
 
@@ -98,6 +104,10 @@ class LibraryWalker {
                 Fail("the picture of table " + std::to_string(t) + " is " + std::to_string(length) +
                      " bytes long but only " + std::to_string(cursor_.Remaining()) +
                      " bytes are left in the file");
+            if (static_cast<std::uint64_t>(length) > kMaxPictureFileBytes)
+                Fail("the picture of table " + std::to_string(t) + " is " + std::to_string(length) +
+                     " bytes long; a table picture is at most " + std::to_string(kMaxPictureFileBytes) +
+                     " bytes");
             sink.Picture(slot, Bytes(static_cast<std::size_t>(length), {"picture", t}));
         }
         if (cursor_.Remaining() > 0)
@@ -316,6 +326,10 @@ std::string SerializeProfileLib(const TProfileLib& lib) {
                 AppendF64(out, table.Values[r][c]);
         }
         const std::size_t pictureSize = table.Picture ? table.Picture->size() : 0;
+        if (pictureSize > kMaxPictureFileBytes)
+            throw FileError("the picture of table \"" + table.TableName + "\" is " +
+                            std::to_string(pictureSize) + " bytes; a table picture is at most " +
+                            std::to_string(kMaxPictureFileBytes) + " bytes");
         AppendU64(out, pictureSize);
         if (pictureSize > 0)
             out.append(table.Picture->begin(), table.Picture->end());
@@ -333,7 +347,8 @@ void ParseProfileLib(const std::string& bytes, const std::string& fileName, TPro
 void LoadProfileLib(TProfileLib& lib) {
     if (lib.FileName.empty())
         lib.FileName = kDefaultProfileLibFileName;
-    ParseProfileLib(ReadWholeFile(lib.FileName), lib.FileName, lib);
+    ParseProfileLib(ReadFileBounded(lib.FileName, kMaxLibraryFileBytes, "section library"), lib.FileName,
+                    lib);
 }
 
 void SaveProfileLib(const TProfileLib& lib) {

@@ -20,7 +20,8 @@ class LibraryHeaderError : public FileError {
 };
 
 // The exact bytes of the library file. Names are written in Windows-1256, cut to the file's
-// capacities. Raises FileError when a count exceeds the library's capacity or a name holds a
+// capacities. Raises FileError when a count exceeds the library's capacity, a picture is larger than a
+// table picture can be (kMaxPictureFileBytes) or a name holds a
 // character Windows-1256 has no place for.
 std::string SerializeProfileLib(const TProfileLib& lib);
 

@@ -9,7 +9,4 @@ namespace orvex {
 // Raises FileError naming the path and the reason.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
 
-// The whole file; raises FileError when it cannot be read.
-std::string ReadWholeFile(const std::string& path);
-
 } // namespace orvex

@@ -111,7 +111,7 @@ void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMo
         element.IsRolled = false;
         element.FlangeWebContinuous = continuity;
         FillPlateSection(element, d, tw, bf, tf);
-        element.Picture = nullptr; // the front end supplies the plate picture
+        element.Picture = nullptr; // drawn, not from the library: see ChooseSectionPicture
         return;
     }
     const std::size_t t = ChooseTable(lib, choice);
