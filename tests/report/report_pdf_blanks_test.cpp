@@ -4,6 +4,7 @@
 
 #include "ReportFixtures.h"
 #include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
 #include "report/RtfWriter.h"
 #include "workflows/ColumnReport.h"
 
@@ -128,7 +129,8 @@ TEST(ReportPdf, BlankBetweenPersianAndLatinIsDrawn) {
             mixedLines += HasPersian(line->Text) && HasLatin(line->Text) ? 1 : 0;
 
     std::size_t mixedRows = 0;
-    for (const std::vector<Word>& row : PrintedLines(ReadWholeFile(boxes.string()))) {
+    for (const std::vector<Word>& row :
+         PrintedLines(ReadFileBounded(boxes.string(), 64 * 1024 * 1024, "word boxes"))) {
         // One blank, as drawn on this row between two words of one script.
         double blank = 1e9;
         bool mixed = false;
