@@ -117,6 +117,35 @@ class RunCommandTest(unittest.TestCase):
         self.assertEqual((e["M1x"], e["M2x"], e["CurvatureX"], e["CurvatureY"]), (200, 300, 1, 0))
         self.assertEqual(r["title"], "آناليز ستون")
 
+    def test_sway_column_takes_cm_085_even_with_end_moments(self):
+        # A frame free to sway about x, its end moments in double curvature: Cmx = 0.85, not the
+        # 0.6 - 0.4*M1/M2 = 0.4 that a braced frame would earn.
+        lib = self.library(["COL\t30\t15\t0.71\t1.07\t1.5\t53.8\t8356\t557\t12.5\t604\t80.5\t3.35"])
+        job = {"workflow": "column", "mode": "analysis", "library": lib,
+               "member": {"L": 300, "Lbx": 150, "Lby": 150, "P": 30000, "Mx": 300000, "My": 0,
+                          "bracedX": False, "bracedY": True,
+                          "endMomentsX": {"M1": 150000, "M2": 300000, "curvature": 1}}}
+        lines = self.result(job)["logs"][0]["lines"]
+        sway = "ستون بدون مهار بندي جانبي است x در جهت: Cmx = 0.85"
+        self.assertIn(sway, lines)
+        self.assertIn("ستون داراي لنگر هاي دو انتهاي صفر مي باشد y در جهت", lines)
+        self.assertFalse(any(line.startswith("Cmx:=") for line in lines))
+
+        def printed(label):
+            return float(next(line for line in lines if line.startswith(label)).split("= ")[-1])
+        fa, fbx = printed("fa  = P / A = "), printed("fbx = Mx/Sx = ")
+        Fa, Fbx = printed("Fa = "), printed("Fbx = ")
+        euler_x = 118.43525281307230343 * 2100000 / (23 * (300 / 12.5) ** 2)
+        s1 = fa / Fa + 0.85 * fbx / ((1 - fa / euler_x) * Fbx)
+        s1_line = next(line for line in lines if line.startswith("fa/Fa + Cmx*fbx"))
+        self.assertAlmostEqual(float(s1_line.split("==>")[1].split("<=")[0]), s1, delta=0.002)
+        self.assertAlmostEqual(s1, 0.738, delta=0.001)
+
+        text = self.run_job(job, "--format", "text")
+        self.assertEqual(text.returncode, 0, text.stderr)
+        self.assertIn(sway, text.stdout.splitlines())
+        self.assertIn(s1_line, text.stdout.splitlines())
+
     def test_connection_analysis(self):
         r = self.result({"workflow": "connection", "mode": "analysis",
                          "connection": {"angleTable": "L", "electrode": "E100 xx", "quality": "1.0"}})

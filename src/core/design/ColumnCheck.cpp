@@ -13,7 +13,7 @@ namespace orvex {
 namespace {
 
 struct MomentFactorTexts {
-    const char* braced;
+    const char* sway;
     const char* transverseLoad;
     const char* case1;
     const char* factor03;
@@ -27,8 +27,8 @@ struct MomentFactorTexts {
 };
 
 const MomentFactorTexts kTextsX = {
-    "ستون داراي مهار بندي جانبي است x در جهت: Cmx = 0.85",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود x در جهت",
+    "ستون بدون مهار بندي جانبي است x در جهت: Cmx = 0.85",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود x در جهت",
     "Cmx = 1.0",
     "Cmx = 1 - 0.3*fa/Fex = ",
     "Cmx = 1 - 0.4*fa/Fex = ",
@@ -36,13 +36,13 @@ const MomentFactorTexts kTextsX = {
     "Cmx = 1 - 0.6*fa/Fex = ",
     "ستون داراي لنگر هاي دو انتهاي صفر مي باشد x در جهت",
     "Cmx = 1",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود x در جهت",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود x در جهت",
     "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = ",
 };
 
 const MomentFactorTexts kTextsY = {
-    "ستون داراي مهار بندي جانبي است y در جهت: Cmy = 0.85",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود y در جهت",
+    "ستون بدون مهار بندي جانبي است y در جهت: Cmy = 0.85",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود y در جهت",
     "Cmy = 1.0",
     "Cmy = 1 - 0.3*fa/Fey = ",
     "Cmy = 1 - 0.4*fa/Fey = ",
@@ -50,7 +50,7 @@ const MomentFactorTexts kTextsY = {
     "Cmy = 1 - 0.6*fa/Fey = ",
     "ستون داراي لنگر هاي دو انتهاي صفر مي باشد y در جهت",
     "Cmy = 1",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود y در جهت",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود y در جهت",
     "Cmy:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmy = ",
 };
 
@@ -102,8 +102,10 @@ Extended ColumnMomentFactor(LogWriter& out, const TElement& element, ColumnAxis 
                             Extended Fe) {
     const AxisData a = DataOf(element, axis);
     const MomentFactorTexts& t = a.texts;
-    if (a.braced) {
-        out.Add(t.braced);
+    // A frame free to sway takes 0.85; only a frame braced against sidesway earns the reduction
+    // from its transverse load or its end moments.
+    if (!a.braced) {
+        out.Add(t.sway);
         return 0.85L;
     }
     if (a.transverseLoad) {
