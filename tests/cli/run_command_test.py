@@ -146,6 +146,33 @@ class RunCommandTest(unittest.TestCase):
         self.assertIn(sway, text.stdout.splitlines())
         self.assertIn(s1_line, text.stdout.splitlines())
 
+    def test_design_lists_its_candidates(self):
+        # a slender flange (no ratio), a section failing in bending, then one that passes
+        lib = self.library(["WIDE\t30\t40\t0.71\t1.07\t1.5\t50\t8356\t900\t12.5\t604\t200\t3.35",
+                            "IPE200\t20\t10\t0.56\t0.85\t1.2\t28.5\t1940\t194\t8.26\t142\t28.5\t2.24",
+                            "IPE300\t30\t15\t0.71\t1.07\t1.5\t53.8\t8356\t557\t12.5\t604\t80.5\t3.35",
+                            "IPE330\t33\t16\t0.75\t1.15\t1.8\t62.6\t11770\t713\t13.7\t788\t98.5\t3.55"])
+        r = self.result({"library": lib, "member": {"Mx": 800000}})
+        self.assertEqual(list(r)[:8], ["workflow", "mode", "found", "title", "units", "element", "candidates", "logs"])
+        candidates = r["candidates"]
+        self.assertEqual([(c["name"], c["governs"], c["ok"]) for c in candidates],
+                         [("WIDE", "slender", False), ("IPE200", "bending", False), ("IPE300", "bending", True)])
+        self.assertIsNone(candidates[0]["ratio"])
+        self.assertGreater(candidates[1]["ratio"], 1)
+        # the found section's ratio is the larger of the two sums its logs print
+        sums = [float(log["lines"][-1].split("==>")[1].split("<=")[0]) for log in r["logs"]]
+        self.assertAlmostEqual(candidates[2]["ratio"], max(sums), delta=0.001)
+        self.assertEqual(r["element"]["SectionName"], "IPE300")
+        # nothing passes: the last entry is the last section tried
+        r = self.result({"library": lib, "member": {"Mx": 99999999}})
+        self.assertEqual([c["name"] for c in r["candidates"]], ["WIDE", "IPE200", "IPE300", "IPE330"])
+        self.assertFalse(any(c["ok"] for c in r["candidates"]))
+        # the other workflows list theirs; an analysis lists none
+        for workflow in ("column", "connection"):
+            r = self.result({"workflow": workflow})
+            self.assertTrue(r["candidates"][-1]["ok"])
+        self.assertNotIn("candidates", self.result({"mode": "analysis"}))
+
     def test_connection_analysis(self):
         r = self.result({"workflow": "connection", "mode": "analysis",
                          "connection": {"angleTable": "L", "electrode": "E100 xx", "quality": "1.0"}})
