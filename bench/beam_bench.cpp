@@ -101,15 +101,16 @@ void BM_DesignBeam(benchmark::State& state) {
     TElement beam = MakeBeam();
     beam.Mx = MomentCarriedBy(*lib, beam, rows - 3);
     CalcLog bending, shear;
-    bool found = false;
+    DesignSearch search;
     for (auto _ : state) {
         TElement element = beam;
-        found = DesignBeam(bending, shear, element, *lib);
+        search = DesignBeam(bending, shear, element, *lib);
         benchmark::DoNotOptimize(element);
     }
-    state.counters["found"] = found ? 1 : 0;
-    state.counters["passing_row"] = lib->Tables[0].CurrentRow;
-    state.SetItemsProcessed(state.iterations() * (lib->Tables[0].CurrentRow + 1));
+    const std::size_t row = search.Row.value_or(0);
+    state.counters["found"] = search.Found ? 1 : 0;
+    state.counters["passing_row"] = static_cast<double>(row);
+    state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(row + 1));
 }
 BENCHMARK(BM_DesignBeam)->Arg(10)->Arg(50)->Arg(100)->Unit(benchmark::kMicrosecond);
 

@@ -135,7 +135,7 @@ void BM_DesignColumn(benchmark::State& state) {
     CalcLog log;
     for (auto _ : state) {
         TElement element = Column();
-        if (!DesignColumn(log, element, *lib) || element.SectionName != "I99")
+        if (!DesignColumn(log, element, *lib).Found || element.SectionName != "I99")
             throw std::logic_error("the generated table should pass on its last row");
         benchmark::DoNotOptimize(element);
     }
@@ -147,7 +147,7 @@ void BM_DesignSeatAngleConnection(benchmark::State& state) {
     CalcLog log;
     for (auto _ : state) {
         TConnectionSimple connection = Connection();
-        if (!DesignSeatAngleConnection(log, connection, *lib) || connection.Angle.SectionName != "L99")
+        if (!DesignSeatAngleConnection(log, connection, *lib).Found || connection.Angle.SectionName != "L99")
             throw std::logic_error("the generated table should pass on its last row");
         benchmark::DoNotOptimize(connection);
     }

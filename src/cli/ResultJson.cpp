@@ -70,4 +70,17 @@ nlohmann::ordered_json LogToJson(const std::string& title, const orvex::CalcLog&
     return out;
 }
 
+nlohmann::ordered_json CandidatesToJson(const std::vector<orvex::DesignCandidate>& candidates) {
+    ordered_json out = ordered_json::array();
+    for (const orvex::DesignCandidate& candidate : candidates) {
+        ordered_json entry;
+        entry["name"] = candidate.Name;
+        entry["ratio"] = candidate.Ratio ? ordered_json(Number(*candidate.Ratio)) : ordered_json(nullptr);
+        entry["governs"] = std::string(candidate.Governs);
+        entry["ok"] = candidate.Ok;
+        out.push_back(std::move(entry));
+    }
+    return out;
+}
+
 } // namespace orvexcalc

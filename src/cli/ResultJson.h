@@ -2,10 +2,12 @@
 
 #include "design/CalcLog.h"
 #include "model/Records.h"
+#include "workflows/DesignSearch.h"
 
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace orvexcalc {
 
@@ -13,5 +15,8 @@ namespace orvexcalc {
 nlohmann::ordered_json ElementToJson(const orvex::TElement& element);
 nlohmann::ordered_json ConnectionToJson(const orvex::TConnectionSimple& connection);
 nlohmann::ordered_json LogToJson(const std::string& title, const orvex::CalcLog& log);
+// The sections a design tried, in order: name, governing ratio (null where a check stopped
+// without one), the key of the governing limit, and the verdict.
+nlohmann::ordered_json CandidatesToJson(const std::vector<orvex::DesignCandidate>& candidates);
 
 } // namespace orvexcalc

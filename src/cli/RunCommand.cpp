@@ -67,6 +67,12 @@ orvex::TMaterial ResolveMaterial(const orvex::MaterialList& materials, const std
     return material;
 }
 
+// A design run lists the sections its search tried.
+template <typename RunResult> void AddCandidates(ordered_json& result, const RunResult& run) {
+    if (run.Mode == orvex::rmDesign)
+        result["candidates"] = CandidatesToJson(run.Candidates);
+}
+
 // Everything a run hands to the writers.
 struct RunOutcome {
     ordered_json Result;
@@ -87,6 +93,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         outcome.Report = orvex::BuildBeamReport(run);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Element);
+        AddCandidates(result, run);
         logs.push_back(LogToJson(orvex::kBeamBendingLogTitle, run.BendingLog));
         logs.push_back(LogToJson(orvex::kBeamShearLogTitle, run.ShearLog));
         break;
@@ -97,6 +104,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         outcome.Report = orvex::BuildColumnReport(run);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Element);
+        AddCandidates(result, run);
         logs.push_back(LogToJson(orvex::kColumnLogTitle, run.Log));
         break;
     }
@@ -107,6 +115,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Connection.Angle);
         result["connection"] = ConnectionToJson(run.Connection);
+        AddCandidates(result, run);
         logs.push_back(LogToJson(orvex::kConnectionLogTitle, run.Log));
         break;
     }
@@ -120,8 +129,8 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     result["document"] = DocumentToJson(outcome.Report.Document);
     // keep the contract's key order: title and units after found
     ordered_json ordered;
-    for (const char* key :
-         {"workflow", "mode", "found", "title", "units", "element", "connection", "logs", "document"})
+    for (const char* key : {"workflow", "mode", "found", "title", "units", "element", "connection",
+                            "candidates", "logs", "document"})
         if (result.contains(key))
             ordered[key] = result[key];
     outcome.Result = ordered;

@@ -176,6 +176,62 @@ class RunCommandTest(unittest.TestCase):
         self.assertEqual((e["M1x"], e["M2x"], e["CurvatureX"], e["CurvatureY"]), (200, 300, 1, 0))
         self.assertEqual(r["title"], "آناليز ستون")
 
+    def test_sway_column_takes_cm_085_even_with_end_moments(self):
+        # A frame free to sway about x, its end moments in double curvature: Cmx = 0.85, not the
+        # 0.6 - 0.4*M1/M2 = 0.4 that a braced frame would earn.
+        lib = self.library(["COL\t30\t15\t0.71\t1.07\t1.5\t53.8\t8356\t557\t12.5\t604\t80.5\t3.35"])
+        job = {"workflow": "column", "mode": "analysis", "library": lib,
+               "member": {"L": 300, "Lbx": 150, "Lby": 150, "P": 30000, "Mx": 300000, "My": 0,
+                          "bracedX": False, "bracedY": True,
+                          "endMomentsX": {"M1": 150000, "M2": 300000, "curvature": 1}}}
+        lines = self.result(job)["logs"][0]["lines"]
+        sway = "ستون بدون مهار بندي جانبي است x در جهت: Cmx = 0.85"
+        self.assertIn(sway, lines)
+        self.assertIn("ستون داراي لنگر هاي دو انتهاي صفر مي باشد y در جهت", lines)
+        self.assertFalse(any(line.startswith("Cmx:=") for line in lines))
+
+        def printed(label):
+            return float(next(line for line in lines if line.startswith(label)).split("= ")[-1])
+        fa, fbx = printed("fa  = P / A = "), printed("fbx = Mx/Sx = ")
+        Fa, Fbx = printed("Fa = "), printed("Fbx = ")
+        euler_x = 118.43525281307230343 * 2100000 / (23 * (300 / 12.5) ** 2)
+        s1 = fa / Fa + 0.85 * fbx / ((1 - fa / euler_x) * Fbx)
+        s1_line = next(line for line in lines if line.startswith("fa/Fa + Cmx*fbx"))
+        self.assertAlmostEqual(float(s1_line.split("==>")[1].split("<=")[0]), s1, delta=0.002)
+        self.assertAlmostEqual(s1, 0.738, delta=0.001)
+
+        text = self.run_job(job, "--format", "text")
+        self.assertEqual(text.returncode, 0, text.stderr)
+        self.assertIn(sway, text.stdout.splitlines())
+        self.assertIn(s1_line, text.stdout.splitlines())
+
+    def test_design_lists_its_candidates(self):
+        # a slender flange (no ratio), a section failing in bending, then one that passes
+        lib = self.library(["WIDE\t30\t40\t0.71\t1.07\t1.5\t50\t8356\t900\t12.5\t604\t200\t3.35",
+                            "IPE200\t20\t10\t0.56\t0.85\t1.2\t28.5\t1940\t194\t8.26\t142\t28.5\t2.24",
+                            "IPE300\t30\t15\t0.71\t1.07\t1.5\t53.8\t8356\t557\t12.5\t604\t80.5\t3.35",
+                            "IPE330\t33\t16\t0.75\t1.15\t1.8\t62.6\t11770\t713\t13.7\t788\t98.5\t3.55"])
+        r = self.result({"library": lib, "member": {"Mx": 800000}})
+        self.assertEqual(list(r)[:8], ["workflow", "mode", "found", "title", "units", "element", "candidates", "logs"])
+        candidates = r["candidates"]
+        self.assertEqual([(c["name"], c["governs"], c["ok"]) for c in candidates],
+                         [("WIDE", "slender", False), ("IPE200", "bending", False), ("IPE300", "bending", True)])
+        self.assertIsNone(candidates[0]["ratio"])
+        self.assertGreater(candidates[1]["ratio"], 1)
+        # the found section's ratio is the larger of the two sums its logs print
+        sums = [float(log["lines"][-1].split("==>")[1].split("<=")[0]) for log in r["logs"]]
+        self.assertAlmostEqual(candidates[2]["ratio"], max(sums), delta=0.001)
+        self.assertEqual(r["element"]["SectionName"], "IPE300")
+        # nothing passes: the last entry is the last section tried
+        r = self.result({"library": lib, "member": {"Mx": 99999999}})
+        self.assertEqual([c["name"] for c in r["candidates"]], ["WIDE", "IPE200", "IPE300", "IPE330"])
+        self.assertFalse(any(c["ok"] for c in r["candidates"]))
+        # the other workflows list theirs; an analysis lists none
+        for workflow in ("column", "connection"):
+            r = self.result({"workflow": workflow})
+            self.assertTrue(r["candidates"][-1]["ok"])
+        self.assertNotIn("candidates", self.result({"mode": "analysis"}))
+
     def test_connection_analysis(self):
         r = self.result({"workflow": "connection", "mode": "analysis",
                          "connection": {"angleTable": "L", "electrode": "E100 xx", "quality": "1.0"}})

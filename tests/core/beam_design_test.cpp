@@ -88,9 +88,16 @@ class DesignBeamTest : public ::testing::Test {
 TEST_F(DesignBeamTest, TakesTheFirstPassingSectionInRowOrder) {
     AddTable(*lib, "UPN", pkU, {kIpe200});
     const std::size_t ipe = AddTable(*lib, "IPE", pkI, {kIpe200, kIpe270, kIpe300, kIpe330});
-    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib));
+    const DesignSearch search = DesignBeam(bending, shear, element, *lib);
+    ASSERT_TRUE(search.Found);
     EXPECT_EQ(element.SectionName, "IPE300");
     EXPECT_EQ(element.Sx, 557);
+    EXPECT_EQ(search.Table, ipe);
+    EXPECT_EQ(search.Row, 2u);
+    // the library is only read; its owner moves the selection to where the search stopped
+    EXPECT_EQ(lib->CurrentTable, 0);
+    EXPECT_EQ(Table(ipe).CurrentRow, 0);
+    SelectSearchStop(*lib, search);
     EXPECT_EQ(lib->CurrentTable, ipe);
     EXPECT_EQ(Table(ipe).CurrentRow, 2);
     // the logs describe the passing section alone
@@ -107,17 +114,19 @@ TEST_F(DesignBeamTest, TakesTheFirstPassingSectionInRowOrder) {
 TEST_F(DesignBeamTest, TheFirstPassingRowWinsOverALighterLaterOne) {
     AddTable(*lib, "IPE", pkI, {kIpe330, kIpe300, kIpe200});
     element.Mx = 450000;
-    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib));
+    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib).Found);
     EXPECT_EQ(element.SectionName, "IPE330");
 }
 
 TEST_F(DesignBeamTest, NoPassingSectionLeavesTheLastOneTried) {
     const std::size_t ipe = AddTable(*lib, "IPE", pkI, {kIpe200, kIpe270, kIpe330});
     element.Mx = 5000000;
-    EXPECT_FALSE(DesignBeam(bending, shear, element, *lib));
+    const DesignSearch search = DesignBeam(bending, shear, element, *lib);
+    EXPECT_FALSE(search.Found);
     EXPECT_EQ(element.SectionName, "IPE330");
     EXPECT_EQ(element.Sx, 713);
-    EXPECT_EQ(Table(ipe).CurrentRow, 2);
+    EXPECT_EQ(search.Table, ipe);
+    EXPECT_EQ(search.Row, 2u);
     EXPECT_EQ(bending.Lines().front(), "fbx = Mx/Sx = 7012.623");
     EXPECT_EQ(bending.Lines().back().substr(0, 1), "*");
     // no section passed in bending, so the shear check never ran
@@ -127,7 +136,7 @@ TEST_F(DesignBeamTest, NoPassingSectionLeavesTheLastOneTried) {
 TEST_F(DesignBeamTest, ShearIsNotCheckedForASectionFailingInBending) {
     AddTable(*lib, "IPE", pkI, {kIpe300, kIpe270});
     element.Vx = 60000; // too much for every web
-    EXPECT_FALSE(DesignBeam(bending, shear, element, *lib));
+    EXPECT_FALSE(DesignBeam(bending, shear, element, *lib).Found);
     EXPECT_EQ(element.SectionName, "IPE270");
     EXPECT_EQ(bending.Lines().front(), "fbx = Mx/Sx = 1864.802");
     // the shear log still holds IPE300, the last section that passed in bending
@@ -158,7 +167,7 @@ TEST_F(DesignBeamTest, ReturnsFalseAtOnceWithoutRowsToTry) {
         TElement after = before;
         bending.Add("stale");
         shear.Add("stale");
-        EXPECT_FALSE(DesignBeam(bending, shear, after, *library));
+        EXPECT_FALSE(DesignBeam(bending, shear, after, *library).Found);
         EXPECT_TRUE(bending.Empty());
         EXPECT_TRUE(shear.Empty());
         EXPECT_EQ(after.SectionName, "unchanged");
@@ -171,7 +180,7 @@ TEST_F(DesignBeamTest, ReturnsFalseAtOnceWithoutRowsToTry) {
 TEST_F(DesignBeamTest, TheSxColumnIsFoundWhateverItsLetterCase) {
     const std::size_t t = AddTable(*lib, "IPE", pkI, {kIpe270, kIpe300});
     lib->Tables[t].ColNames[9] = "SX";
-    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib));
+    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib).Found);
     EXPECT_EQ(element.SectionName, "IPE300");
 }
 
@@ -180,7 +189,7 @@ TEST_F(DesignBeamTest, RowsBeforeTheFirstNonNegativeSxAreSkipped) {
     unusable.name = "BROKEN";
     unusable.Sx = -1;
     AddTable(*lib, "IPE", pkI, {unusable, kIpe270, kIpe300});
-    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib));
+    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib).Found);
     EXPECT_EQ(element.SectionName, "IPE300");
 }
 
@@ -212,8 +221,9 @@ TEST_F(DesignBeamTest, ACompositeTableKeepsTheFramesFlags) {
     element.Source = esComposite;
     element.IsRolled = false;
     element.Mx = 1500000;
-    ASSERT_TRUE(DesignBeam(bending, shear, element, *lib));
-    EXPECT_EQ(lib->CurrentTable, composite);
+    const DesignSearch search = DesignBeam(bending, shear, element, *lib);
+    ASSERT_TRUE(search.Found);
+    EXPECT_EQ(search.Table, composite);
     EXPECT_EQ(element.SectionName, "2IPE300");
     EXPECT_EQ(element.Kind, pk2I);
     EXPECT_FALSE(element.IsRolled);

@@ -24,20 +24,22 @@ const std::string kStrongAxis = "خمش حول محور قوي";
 const std::string kWeakAxis = "خمش حول محور ضعيف";
 
 // Cm texts, x then y
-const std::string kBracedX = "ستون داراي مهار بندي جانبي است x در جهت: Cmx = 0.85";
-const std::string kBracedY = "ستون داراي مهار بندي جانبي است y در جهت: Cmy = 0.85";
-const std::string kTransverseX = "ستون بدون مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود x در جهت";
-const std::string kTransverseY = "ستون بدون مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود y در جهت";
+const std::string kSwayX = "ستون بدون مهار بندي جانبي است x در جهت: Cmx = 0.85";
+const std::string kSwayY = "ستون بدون مهار بندي جانبي است y در جهت: Cmy = 0.85";
+const std::string kTransverseX =
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود x در جهت";
+const std::string kTransverseY =
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود y در جهت";
 const std::string kZeroEndMomentsX = "ستون داراي لنگر هاي دو انتهاي صفر مي باشد x در جهت";
-const std::string kEndMomentsX = "ستون بدون مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود x در جهت";
-const std::string kEndMomentsY = "ستون بدون مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود y در جهت";
+const std::string kEndMomentsX = "ستون داراي مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود x در جهت";
+const std::string kEndMomentsY = "ستون داراي مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود y در جهت";
 
 const std::string kS1 = "fa/Fa + Cmx*fbx/[Fbx(1-fa/Fex)] + Cmy*fby/[Fby*(1-fa/Fey)] <= 1  ==>   ";
 const std::string kS2 = "fa/(0.6*Fy) + fbx/Fbx + fby/Fby <=1  ==>   ";
 const std::string kS = "fa/Fa + fbx/Fbx + fby/Fby <= 1   ==>   ";
 
 // A compact rolled I section braced within Lc about x (Fbx = 0.66Fy = 1584, Fby = 0.75Fy = 1800)
-// with Fa = 1267.741 for Lbx = Lby = 150, in St 37.
+// with Fa = 1267.741 for Lbx = Lby = 150, in St 37, in a frame free to sway both ways (Cm = 0.85).
 TElement Column() {
     TElement e;
     e.ProfileName = "IPE";
@@ -63,8 +65,8 @@ TElement Column() {
     e.Lby = 150;
     e.Kx = 1;
     e.Ky = 1;
-    e.BracedX = true;
-    e.BracedY = true;
+    e.BracedX = false;
+    e.BracedY = false;
     e.CmCaseX = 6;
     e.CmCaseY = 6;
     return e;
@@ -112,9 +114,9 @@ TEST(ColumnCheckTest, WritesStressesAndTheStepsInOrder) {
     EXPECT_EQ(log.Lines()[y - 2], "Fbx = 0.66*Fy = 1584");
     EXPECT_EQ(log.Lines()[interaction - 2], "Fby = 0.75*Fy = 1800");
     EXPECT_EQ(log.Lines()[interaction - 1], "");
-    EXPECT_THAT(InteractionLines(log), ElementsAreArray<std::string>(
-                                           {"", "fa/Fa > 0.15 ==> 0.44 > 0.15  :", "", kBracedX, "", kBracedY,
-                                            "", kS1 + "0.838 <= 1     OK.", kS2 + "0.796 <= 1     OK."}));
+    EXPECT_THAT(InteractionLines(log),
+                ElementsAreArray<std::string>({"", "fa/Fa > 0.15 ==> 0.44 > 0.15  :", "", kSwayX, "", kSwayY,
+                                               "", kS1 + "0.838 <= 1     OK.", kS2 + "0.796 <= 1     OK."}));
 }
 
 TEST(ColumnCheckTest, InteractionBranches) {
@@ -124,8 +126,8 @@ TEST(ColumnCheckTest, InteractionBranches) {
         bool passes;
         std::vector<std::string> lines;
     };
-    const auto unbracedCase1 = [](TElement& e) {
-        e.BracedX = e.BracedY = false;
+    const auto bracedCase1 = [](TElement& e) {
+        e.BracedX = e.BracedY = true;
         e.TransverseLoadX = e.TransverseLoadY = true;
         e.CmCaseX = e.CmCaseY = 1;
     };
@@ -151,7 +153,7 @@ TEST(ColumnCheckTest, InteractionBranches) {
          {"", "fa/Fa < 0.15 ==> 0 < 0.15  :", kS + "1 <= 1     OK."}},
         {"amplified: S1 fails while S2 passes",
          [&](TElement& e) {
-             unbracedCase1(e);
+             bracedCase1(e);
              e.P = 30000;
              e.Mx = 500000;
          },
@@ -165,7 +167,7 @@ TEST(ColumnCheckTest, InteractionBranches) {
              e.My = 20000;
          },
          false,
-         {"", "fa/Fa > 0.15 ==> 0.88 > 0.15  :", "", kBracedX, "", kBracedY, "",
+         {"", "fa/Fa > 0.15 ==> 0.88 > 0.15  :", "", kSwayX, "", kSwayY, "",
           "*" + kS1 + "2.019 <= 1     NOT ok.", "*" + kS2 + "1.423 <= 1     NOT ok."}},
         {"axial stress beyond both Euler stresses",
          [](TElement& e) {
@@ -174,7 +176,7 @@ TEST(ColumnCheckTest, InteractionBranches) {
              e.Mx = 100000;
          },
          false,
-         {"", "fa/Fa > 0.15 ==> 0.88 > 0.15  :", "", kBracedX, "", kBracedY, "",
+         {"", "fa/Fa > 0.15 ==> 0.88 > 0.15  :", "", kSwayX, "", kSwayY, "",
           "*fa < Fex  ==>  1115.242 < 422.408   NOT ok.", "*fa < Fey  ==>  1115.242 < 30.339   NOT ok.",
           kS2 + "0.888 <= 1     OK."}},
         {"axial stress beyond the Euler stress about y only",
@@ -184,11 +186,11 @@ TEST(ColumnCheckTest, InteractionBranches) {
              e.Mx = 100000;
          },
          false,
-         {"", "fa/Fa > 0.15 ==> 0.316 > 0.15  :", "", kBracedX, "", kBracedY, "",
+         {"", "fa/Fa > 0.15 ==> 0.316 > 0.15  :", "", kSwayX, "", kSwayY, "",
           "*fa < Fey  ==>  400 < 247.666   NOT ok.", kS2 + "0.391 <= 1     OK."}},
-        {"unbraced end moments: 0.4 floor about x, single curvature about y",
+        {"braced, end moments: 0.4 floor about x, single curvature about y",
          [](TElement& e) {
-             e.BracedX = e.BracedY = false;
+             e.BracedX = e.BracedY = true;
              e.P = 30000;
              e.Mx = 300000;
              e.My = 10000;
@@ -204,9 +206,9 @@ TEST(ColumnCheckTest, InteractionBranches) {
           "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = 0.4", "", kEndMomentsY,
           "Cmy:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmy = 0.8", "", kS1 + "0.674 <= 1     OK.",
           kS2 + "0.796 <= 1     OK."}},
-        {"transverse loads: case 2 about x, case 6 about y",
+        {"braced, transverse loads: case 2 about x, case 6 about y",
          [](TElement& e) {
-             e.BracedX = e.BracedY = false;
+             e.BracedX = e.BracedY = true;
              e.TransverseLoadX = e.TransverseLoadY = true;
              e.CmCaseX = 2;
              e.CmCaseY = 6;
@@ -268,116 +270,99 @@ TEST(ColumnCheckTest, AxialRatioAtTheBranchLimit) {
     }
 }
 
+// Every row is run about both axes: the y lines are the x lines with the axis letter changed.
 TEST(ColumnMomentFactorTest, RulesInOrder) {
     struct Case {
         const char* what;
-        ColumnAxis axis;
         std::function<void(TElement&)> set;
         long double Cm;
-        std::vector<std::string> lines;
+        std::vector<std::string> linesX;
     };
     // fa / F'e = 0.5 in every row
+    const auto sway = [](bool transverseLoad) {
+        return [transverseLoad](TElement& e) {
+            e.BracedX = e.BracedY = false;
+            e.TransverseLoadX = e.TransverseLoadY = transverseLoad;
+            e.CmCaseX = e.CmCaseY = 3;
+            e.M1x = e.M1y = 50;
+            e.M2x = e.M2y = 100;
+            e.CurvatureX = e.CurvatureY = 1;
+        };
+    };
     const auto transverse = [](int cmCase) {
         return [cmCase](TElement& e) {
+            e.BracedX = e.BracedY = true;
             e.TransverseLoadX = e.TransverseLoadY = true;
             e.CmCaseX = e.CmCaseY = cmCase;
         };
     };
     const auto endMoments = [](long double M1, long double M2, int curvature) {
         return [=](TElement& e) {
+            e.BracedX = e.BracedY = true;
             e.M1x = e.M1y = M1;
             e.M2x = e.M2y = M2;
             e.CurvatureX = e.CurvatureY = static_cast<std::int8_t>(curvature);
         };
     };
+    const std::string endMomentsFormula = "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = ";
     const Case cases[] = {
-        {"braced wins over a transverse load",
-         ColumnAxis::X,
-         [](TElement& e) {
-             e.BracedX = true;
-             e.TransverseLoadX = true;
-         },
-         0.85L,
-         {kBracedX}},
-        {"braced about y", ColumnAxis::Y, [](TElement& e) { e.BracedY = true; }, 0.85L, {kBracedY}},
-        {"transverse case 1", ColumnAxis::X, transverse(1), 1.0L, {kTransverseX, "Cmx = 1.0"}},
-        {"transverse case 2",
-         ColumnAxis::X,
-         transverse(2),
-         0.85L,
-         {kTransverseX, "Cmx = 1 - 0.3*fa/Fex = 0.85"}},
-        {"transverse case 3",
-         ColumnAxis::X,
-         transverse(3),
-         0.8L,
-         {kTransverseX, "Cmx = 1 - 0.4*fa/Fex = 0.8"}},
-        {"transverse case 4",
-         ColumnAxis::X,
-         transverse(4),
-         0.9L,
-         {kTransverseX, "Cmx = 1 - 0.2*fa/Fex = 0.9"}},
-        {"transverse case 5 is case 3",
-         ColumnAxis::X,
-         transverse(5),
-         0.8L,
-         {kTransverseX, "Cmx = 1 - 0.4*fa/Fex = 0.8"}},
-        {"transverse case 6",
-         ColumnAxis::X,
-         transverse(6),
-         0.7L,
-         {kTransverseX, "Cmx = 1 - 0.6*fa/Fex = 0.7"}},
-        {"transverse case 4 about y",
-         ColumnAxis::Y,
-         transverse(4),
-         0.9L,
-         {kTransverseY, "Cmy = 1 - 0.2*fa/Fey = 0.9"}},
+        // a frame free to sway: 0.85 whatever else is given
+        {"sway without transverse load", sway(false), 0.85L, {kSwayX}},
+        {"sway with a transverse load", sway(true), 0.85L, {kSwayX}},
+        // braced, no transverse load: the end moments
+        {"double curvature", endMoments(45, 100, 1), 0.42L, {kEndMomentsX, endMomentsFormula + "0.42"}},
+        {"double curvature at the floor",
+         endMoments(50, 100, 1),
+         0.4L,
+         {kEndMomentsX, endMomentsFormula + "0.4"}},
+        {"equal end moments in double curvature are raised to 0.4",
+         endMoments(100, 100, 1),
+         0.4L,
+         {kEndMomentsX, endMomentsFormula + "0.4"}},
+        {"single curvature", endMoments(50, 100, -1), 0.8L, {kEndMomentsX, endMomentsFormula + "0.8"}},
+        {"equal end moments in single curvature",
+         endMoments(100, 100, -1),
+         1.0L,
+         {kEndMomentsX, endMomentsFormula + "1"}},
+        {"zero larger end moment", endMoments(5000, 0, 1), 1.0L, {kZeroEndMomentsX, "Cmx = 1"}},
+        // braced with a transverse load: the six cases
+        {"transverse case 1", transverse(1), 1.0L, {kTransverseX, "Cmx = 1.0"}},
+        {"transverse case 2", transverse(2), 0.85L, {kTransverseX, "Cmx = 1 - 0.3*fa/Fex = 0.85"}},
+        {"transverse case 3", transverse(3), 0.8L, {kTransverseX, "Cmx = 1 - 0.4*fa/Fex = 0.8"}},
+        {"transverse case 4", transverse(4), 0.9L, {kTransverseX, "Cmx = 1 - 0.2*fa/Fex = 0.9"}},
+        {"transverse case 5 is case 3", transverse(5), 0.8L, {kTransverseX, "Cmx = 1 - 0.4*fa/Fex = 0.8"}},
+        {"transverse case 6", transverse(6), 0.7L, {kTransverseX, "Cmx = 1 - 0.6*fa/Fex = 0.7"}},
         {"transverse case outside 1..6 keeps the stored factor",
-         ColumnAxis::X,
          [&](TElement& e) {
              transverse(0)(e);
-             e.Cmx = 0.77L;
+             e.Cmx = e.Cmy = 0.77L;
          },
          0.77L,
          {kTransverseX}},
-        {"zero larger end moment",
-         ColumnAxis::X,
-         endMoments(5000, 0, 1),
-         1.0L,
-         {kZeroEndMomentsX, "Cmx = 1"}},
-        {"single curvature",
-         ColumnAxis::X,
-         endMoments(50, 100, -1),
-         0.8L,
-         {kEndMomentsX, "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = 0.8"}},
-        {"double curvature at the floor",
-         ColumnAxis::X,
-         endMoments(50, 100, 1),
-         0.4L,
-         {kEndMomentsX, "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = 0.4"}},
-        {"double curvature above the floor",
-         ColumnAxis::X,
-         endMoments(45, 100, 1),
-         0.42L,
-         {kEndMomentsX, "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = 0.42"}},
-        {"equal end moments in double curvature are raised to 0.4",
-         ColumnAxis::X,
-         endMoments(100, 100, 1),
-         0.4L,
-         {kEndMomentsX, "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = 0.4"}},
-        {"equal end moments in single curvature about y",
-         ColumnAxis::Y,
-         endMoments(100, 100, -1),
-         1.0L,
-         {kEndMomentsY, "Cmy:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmy = 1"}},
+    };
+    const auto toY = [](std::string line) {
+        for (const auto& [from, to] : {std::pair<std::string, std::string>{" x در جهت", " y در جهت"},
+                                       {"Cmx", "Cmy"},
+                                       {"Fex", "Fey"}}) {
+            for (std::size_t at = line.find(from); at != std::string::npos;
+                 at = line.find(from, at + to.size()))
+                line.replace(at, from.size(), to);
+        }
+        return line;
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        TElement e;
-        c.set(e);
-        CalcLog log;
-        EXPECT_NEAR(static_cast<double>(ColumnMomentFactor(log, e, c.axis, 500, 1000)),
-                    static_cast<double>(c.Cm), 1e-15);
-        EXPECT_THAT(log.Lines(), ElementsAreArray(c.lines));
+        for (const ColumnAxis axis : {ColumnAxis::X, ColumnAxis::Y}) {
+            SCOPED_TRACE(std::string(c.what) + (axis == ColumnAxis::X ? " (x)" : " (y)"));
+            TElement e;
+            c.set(e);
+            std::vector<std::string> lines = c.linesX;
+            if (axis == ColumnAxis::Y)
+                std::transform(lines.begin(), lines.end(), lines.begin(), toY);
+            CalcLog log;
+            EXPECT_NEAR(static_cast<double>(ColumnMomentFactor(log, e, axis, 500, 1000)),
+                        static_cast<double>(c.Cm), 1e-15);
+            EXPECT_THAT(log.Lines(), ElementsAreArray(lines));
+        }
     }
 }
 
@@ -437,9 +422,9 @@ TEST(ColumnCheckTest, DoubleISectionIsCheckedLikeAnI) {
     e.My = 10000;
     CalcLog log;
     EXPECT_TRUE(CheckColumnStresses(log, e));
-    EXPECT_THAT(InteractionLines(log), ElementsAreArray<std::string>(
-                                           {"", "fa/Fa > 0.15 ==> 0.44 > 0.15  :", "", kBracedX, "", kBracedY,
-                                            "", kS1 + "0.838 <= 1     OK.", kS2 + "0.796 <= 1     OK."}));
+    EXPECT_THAT(InteractionLines(log),
+                ElementsAreArray<std::string>({"", "fa/Fa > 0.15 ==> 0.44 > 0.15  :", "", kSwayX, "", kSwayY,
+                                               "", kS1 + "0.838 <= 1     OK.", kS2 + "0.796 <= 1     OK."}));
 }
 
 TEST(ColumnCheckTest, ValuesThatWouldDivideByZeroRaiseArithmeticError) {
@@ -486,7 +471,7 @@ TEST(ColumnCheckTest, ValuesThatWouldDivideByZeroRaiseArithmeticError) {
     // while the axial force is small, zero end moments
     TElement e = Column();
     e.L = 0;
-    e.BracedX = false;
+    e.BracedX = true;
     CalcLog log;
     EXPECT_NO_THROW(CheckColumnStresses(log, e));
 }

@@ -116,7 +116,7 @@ TEST(ColumnDesignTest, FirstPassingRowInStoredOrder) {
         element.ProfileName = c.profileName;
         CalcLog log;
         log.Add("stale");
-        EXPECT_EQ(DesignColumn(log, element, *lib), c.found);
+        EXPECT_EQ(DesignColumn(log, element, *lib).Found, c.found);
         EXPECT_EQ(element.SectionName, c.section);
         // only the section part changes
         EXPECT_EQ(element.ProfileName, c.profileName);

@@ -68,7 +68,7 @@ Outline LogBlock(const std::string& title, const std::string& heading) {
 
 const Outline kBeamInputs = {"0 0|طول تير           L  = 350",     "0 0|طول مهار شده تير  Lb = 150",
                              "0 0|لنگر خمشي ماكزيمم  Mx = 450000", "0 0|لنگر خمشي ماكزيمم  My = 12000",
-                             "0 0|لنگر برشي ماكزيمم Vx = 6000",    "0 0|لنگر برشي ماكزيمم Vy = 0"};
+                             "0 0|نيروي برشي ماكزيمم Vx = 6000",   "0 0|نيروي برشي ماكزيمم Vy = 0"};
 const Outline kColumnInputs = {"0 0|طول ستون L = 350", "0 0|نيروي محوري ماكزيمم P = 60000",
                                "0 0|لنگر خمشي ماكزيمم  Mx= 450000", "0 0|لنگر خمشي ماكزيمم  My= 2500"};
 
@@ -157,7 +157,7 @@ TEST(WorkflowReports, InputsFollowTheDisplayUnitsButWeldAndAngleLengthDoNot) {
     EXPECT_EQ(Outline(beam.end() - 6, beam.end()),
               (Outline{"0 0|طول تير           L  = 3.5", "0 0|طول مهار شده تير  Lb = 1.5",
                        "0 0|لنگر خمشي ماكزيمم  Mx = 4.5", "0 0|لنگر خمشي ماكزيمم  My = 0.12",
-                       "0 0|لنگر برشي ماكزيمم Vx = 6", "0 0|لنگر برشي ماكزيمم Vy = 0"}));
+                       "0 0|نيروي برشي ماكزيمم Vx = 6", "0 0|نيروي برشي ماكزيمم Vy = 0"}));
 
     const Outline connection =
         Describe(BuildConnectionReport(fixtures::ConnectionRun(rmAnalysis, true), nullptr).Document);

@@ -251,7 +251,7 @@ TEST(SeatAngleDesignTest, FirstPassingAngleFromTheStartingLength) {
         connection.D = 0.123L;
         CalcLog log;
         log.Add("stale");
-        EXPECT_EQ(DesignSeatAngleConnection(log, connection, *lib), c.found);
+        EXPECT_EQ(DesignSeatAngleConnection(log, connection, *lib).Found, c.found);
         EXPECT_EQ(connection.Angle.SectionName, c.angle);
         EXPECT_NEAR(static_cast<double>(connection.D), c.D, 1e-15);
         // the angle keeps what the window set

@@ -157,23 +157,24 @@ Extended ShearAllowable(LogWriter& out, const TElement& element) {
     return fv;
 }
 
-bool ShearVerdict(LogWriter& out, const TElement& element) {
+CheckVerdict ShearVerdict(LogWriter& out, const TElement& element) {
+    CheckVerdict verdict;
     RequireShearValues(element);
     const ShearStresses stresses = ComputeShearStresses(out, element);
     AddHeading(out, kShearHeading);
     const Extended fv = ShearAllowable(out, element);
-    if (fv == 0)
-        return false;
-    const Extended sum = InteractionSum(stresses.fvx, fv, stresses.fvy, fv, "fv/Fv");
-    if (sum > 1) {
-        out.AddPattern("*fvx/Fv + fvy/Fv <= 1   ==>   %s <= 1     NOT ok.", {{qkRatio, sum}});
-        return false;
+    if (fv == 0) {
+        verdict.Stop("allowableShear");
+        return verdict;
     }
-    out.AddPattern("fvx/Fv + fvy/Fv <= 1   ==>   %s <= 1     OK.", {{qkRatio, sum}});
-    return true;
+    const Extended sum = InteractionSum(stresses.fvx, fv, stresses.fvy, fv, "fv/Fv");
+    verdict.Limit("shear", sum,
+                  out.AddVerdict(sum <= 1, "fvx/Fv + fvy/Fv <= 1   ==>   %s <= 1     ", {{qkRatio, sum}}));
+    return verdict;
 }
 
-bool BendingVerdict(LogWriter& out, const TElement& element) {
+CheckVerdict BendingVerdict(LogWriter& out, const TElement& element) {
+    CheckVerdict verdict;
     RequireBendingValues(element);
     const Extended fbx = Divide(element.Mx, element.Sx, "Mx/Sx");
     const Extended fby = Divide(element.My, element.Sy, "My/Sy");
@@ -181,27 +182,30 @@ bool BendingVerdict(LogWriter& out, const TElement& element) {
     out.AddValue({"fby = My/Sy = "}, qkStress, fby);
 
     AddHeading(out, kCompactnessHeading);
-    if (ClassifySection(out, element) == scSlender)
-        return false;
+    if (ClassifySection(out, element) == scSlender) {
+        verdict.Stop("slender");
+        return verdict;
+    }
 
     AddHeading(out, kAxisXHeading);
     const Extended allowableX = AllowableBendingStress(out, element, "x", element.Sx < element.Sy);
-    if (allowableX == 0)
-        return false;
+    if (allowableX == 0) {
+        verdict.Stop("allowableBendingX");
+        return verdict;
+    }
 
     AddHeading(out, kAxisYHeading);
     const Extended allowableY = AllowableBendingStress(out, element, "y", element.Sx > element.Sy);
-    if (allowableY == 0)
-        return false;
+    if (allowableY == 0) {
+        verdict.Stop("allowableBendingY");
+        return verdict;
+    }
 
     AddHeading(out, kBendingHeading);
     const Extended sum = InteractionSum(fbx, allowableX, fby, allowableY, "fb/Fb");
-    if (sum > 1) {
-        out.AddPattern("*fbx/Fbx + fby/Fby <= 1   ==>   %s <= 1     NOT ok.", {{qkRatio, sum}});
-        return false;
-    }
-    out.AddPattern("fbx/Fbx + fby/Fby <= 1   ==>   %s <= 1     OK.", {{qkRatio, sum}});
-    return true;
+    verdict.Limit("bending", sum,
+                  out.AddVerdict(sum <= 1, "fbx/Fbx + fby/Fby <= 1   ==>   %s <= 1     ", {{qkRatio, sum}}));
+    return verdict;
 }
 
 } // namespace
@@ -214,23 +218,31 @@ Extended AllowableShearStress(CalcLog& log, const TElement& element) {
 bool CheckBeamShear(CalcLog& log, const TElement& element) {
     log.Clear();
     LogWriter out(&log);
-    return ShearVerdict(out, element);
+    return ShearVerdict(out, element).Passed;
 }
 
 bool CheckBeamBending(CalcLog& log, const TElement& element) {
     log.Clear();
     LogWriter out(&log);
-    return BendingVerdict(out, element);
+    return BendingVerdict(out, element).Passed;
 }
 
-bool BeamShearPasses(const TElement& element) {
+CheckVerdict BeamShearVerdict(const TElement& element) {
     LogWriter quiet;
     return ShearVerdict(quiet, element);
 }
 
-bool BeamBendingPasses(const TElement& element) {
+CheckVerdict BeamBendingVerdict(const TElement& element) {
     LogWriter quiet;
     return BendingVerdict(quiet, element);
+}
+
+bool BeamShearPasses(const TElement& element) {
+    return BeamShearVerdict(element).Passed;
+}
+
+bool BeamBendingPasses(const TElement& element) {
+    return BeamBendingVerdict(element).Passed;
 }
 
 } // namespace orvex

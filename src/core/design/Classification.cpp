@@ -193,11 +193,9 @@ TSectionClass ClassifyPipe(LogWriter& out, const TElement& element) {
 TSectionClass ClassifyTee(LogWriter& out, const TElement& element) {
     const Extended beta = FlangeRatio(element);
     const Extended limit = Divide(635, RootFy(element), "635/Sqrt(Fy)");
-    if (beta > limit) {
-        out.AddPattern("*b/tf <= 635/Sqrt(Fy)  ==>  %s <= %s    NOT ok.", {Ratio(beta), Ratio(limit)});
+    if (!out.AddVerdict(beta <= limit, "b/tf <= 635/Sqrt(Fy)  ==>  %s <= %s    ",
+                        {Ratio(beta), Ratio(limit)}))
         return scSlender;
-    }
-    out.AddPattern("b/tf <= 635/Sqrt(Fy)  ==>  %s <= %s    OK.", {Ratio(beta), Ratio(limit)});
     return AtBestNonCompact(WebClass(out, element));
 }
 

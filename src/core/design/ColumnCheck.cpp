@@ -7,13 +7,14 @@
 #include "model/CheckedMath.h"
 
 #include <cmath>
+#include <optional>
 
 namespace orvex {
 
 namespace {
 
 struct MomentFactorTexts {
-    const char* braced;
+    const char* sway;
     const char* transverseLoad;
     const char* case1;
     const char* factor03;
@@ -27,8 +28,8 @@ struct MomentFactorTexts {
 };
 
 const MomentFactorTexts kTextsX = {
-    "ستون داراي مهار بندي جانبي است x در جهت: Cmx = 0.85",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود x در جهت",
+    "ستون بدون مهار بندي جانبي است x در جهت: Cmx = 0.85",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود x در جهت",
     "Cmx = 1.0",
     "Cmx = 1 - 0.3*fa/Fex = ",
     "Cmx = 1 - 0.4*fa/Fex = ",
@@ -36,13 +37,13 @@ const MomentFactorTexts kTextsX = {
     "Cmx = 1 - 0.6*fa/Fex = ",
     "ستون داراي لنگر هاي دو انتهاي صفر مي باشد x در جهت",
     "Cmx = 1",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود x در جهت",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود x در جهت",
     "Cmx:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmx = ",
 };
 
 const MomentFactorTexts kTextsY = {
-    "ستون داراي مهار بندي جانبي است y در جهت: Cmy = 0.85",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود y در جهت",
+    "ستون بدون مهار بندي جانبي است y در جهت: Cmy = 0.85",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي  هم به ستون وارد مي شود y در جهت",
     "Cmy = 1.0",
     "Cmy = 1 - 0.3*fa/Fey = ",
     "Cmy = 1 - 0.4*fa/Fey = ",
@@ -50,7 +51,7 @@ const MomentFactorTexts kTextsY = {
     "Cmy = 1 - 0.6*fa/Fey = ",
     "ستون داراي لنگر هاي دو انتهاي صفر مي باشد y در جهت",
     "Cmy = 1",
-    "ستون بدون مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود y در جهت",
+    "ستون داراي مهاربندي جانبي بوده و بار جانبي به ستون وارد نمي شود y در جهت",
     "Cmy:=0.6-0.4*(M1/M2) >= 0.4  ==>  Cmy = ",
 };
 
@@ -102,8 +103,10 @@ Extended ColumnMomentFactor(LogWriter& out, const TElement& element, ColumnAxis 
                             Extended Fe) {
     const AxisData a = DataOf(element, axis);
     const MomentFactorTexts& t = a.texts;
-    if (a.braced) {
-        out.Add(t.braced);
+    // A frame free to sway takes 0.85; only a frame braced against sidesway earns the reduction
+    // from its transverse load or its end moments.
+    if (!a.braced) {
+        out.Add(t.sway);
         return 0.85L;
     }
     if (a.transverseLoad) {
@@ -146,104 +149,143 @@ Extended ColumnMomentFactor(LogWriter& out, const TElement& element, ColumnAxis 
 
 namespace {
 
-bool ColumnVerdict(LogWriter& out, const TElement& element) {
-    RequireColumnValues(element);
-    const Extended fa = Divide(element.P, element.A, "fa = P / A");
-    const Extended fbx = Divide(element.Mx, element.Sx, "fbx = Mx/Sx");
-    const Extended fby = Divide(element.My, element.Sy, "fby = My/Sy");
-    out.AddValue({"fa  = P / A = "}, qkStress, fa);
-    out.AddValue({"fbx = Mx/Sx = "}, qkStress, fbx);
-    out.AddValue({"fby = My/Sy = "}, qkStress, fby);
-    out.AddEmpty();
-    out.Add("------------ كنترل فشردگي مقطع ستون ------------");
-    out.AddEmpty();
-    if (ClassifySection(out, element) == scSlender)
-        return false;
+struct ColumnStresses {
+    Extended fa = 0;
+    Extended fbx = 0;
+    Extended fby = 0;
+};
 
-    out.AddEmpty();
-    out.Add("------------  محاسبه تنش مجاز فشاري  -----------");
-    out.AddEmpty();
-    const Extended Fa = ColumnAllowableAxialStress(out, element);
+struct ColumnAllowables {
+    Extended Fa = 0;
+    Extended Fbx = 0;
+    Extended Fby = 0;
+};
 
-    out.AddEmpty();
-    out.Add("------- x محاسبه تنش مجاز خمشي حول محور  -------");
-    out.AddEmpty();
-    const Extended Fbx = AllowableBendingStress(out, element, "x", element.Sx < element.Sy);
-    if (Fbx == 0)
-        return false;
-    out.AddEmpty();
-    out.Add("------- y محاسبه تنش مجاز خمشي حول محور  -------");
-    out.AddEmpty();
-    const Extended Fby = AllowableBendingStress(out, element, "y", element.Sx > element.Sy);
-    if (Fby == 0)
-        return false;
+ColumnStresses ActualStresses(LogWriter& out, const TElement& element) {
+    ColumnStresses s;
+    s.fa = Divide(element.P, element.A, "fa = P / A");
+    s.fbx = Divide(element.Mx, element.Sx, "fbx = Mx/Sx");
+    s.fby = Divide(element.My, element.Sy, "fby = My/Sy");
+    out.AddValue({"fa  = P / A = "}, qkStress, s.fa);
+    out.AddValue({"fbx = Mx/Sx = "}, qkStress, s.fbx);
+    out.AddValue({"fby = My/Sy = "}, qkStress, s.fby);
+    return s;
+}
 
+void AddHeading(LogWriter& out, const char* heading) {
     out.AddEmpty();
-    out.Add("------------- كنترل تنش هاي ستون ------------");
+    out.Add(heading);
     out.AddEmpty();
-    const Extended r = Divide(fa, Fa, "fa/Fa");
-    // A moment's sign only tells which face is in compression: the interaction takes magnitudes, so
-    // a negative moment can never lower the sum.
-    const Extended bendingX = std::fabs(Divide(fbx, Fbx, "fbx/Fbx"));
-    const Extended bendingY = std::fabs(Divide(fby, Fby, "fby/Fby"));
-    if (r < 0.15L) {
-        out.AddPattern("fa/Fa < 0.15 ==> %s < 0.15  :", {{qkRatio, r}});
-        const Extended S = r + bendingX + bendingY;
-        if (S > 1) {
-            out.AddPattern("*fa/Fa + fbx/Fbx + fby/Fby <= 1   ==>   %s <= 1     NOT ok.", {{qkRatio, S}});
-            return false;
-        }
-        out.AddPattern("fa/Fa + fbx/Fbx + fby/Fby <= 1   ==>   %s <= 1     OK.", {{qkRatio, S}});
-        return true;
+}
+
+// Compactness, then the allowable axial and bending stresses; none when the section is slender or
+// has no allowable bending stress about an axis, which stops the verdict there.
+std::optional<ColumnAllowables> AllowableStresses(LogWriter& out, const TElement& element,
+                                                  CheckVerdict& verdict) {
+    ColumnAllowables a;
+    if (ClassifySection(out, element) == scSlender) {
+        verdict.Stop("slender");
+        return std::nullopt;
     }
+    AddHeading(out, "------------  محاسبه تنش مجاز فشاري  -----------");
+    a.Fa = ColumnAllowableAxialStress(out, element);
+    AddHeading(out, "------- x محاسبه تنش مجاز خمشي حول محور  -------");
+    a.Fbx = AllowableBendingStress(out, element, "x", element.Sx < element.Sy);
+    if (a.Fbx == 0) {
+        verdict.Stop("allowableBendingX");
+        return std::nullopt;
+    }
+    AddHeading(out, "------- y محاسبه تنش مجاز خمشي حول محور  -------");
+    a.Fby = AllowableBendingStress(out, element, "y", element.Sx > element.Sy);
+    if (a.Fby == 0) {
+        verdict.Stop("allowableBendingY");
+        return std::nullopt;
+    }
+    return a;
+}
 
-    out.AddPattern("fa/Fa > 0.15 ==> %s > 0.15  :", {{qkRatio, r}});
+// Under a small axial force the stresses simply add up.
+void CombinedInteraction(LogWriter& out, CheckVerdict& verdict, Extended axial, Extended bendingX,
+                         Extended bendingY) {
+    const Extended S = axial + bendingX + bendingY;
+    verdict.Limit(
+        "combined", S,
+        out.AddVerdict(S <= 1, "fa/Fa + fbx/Fbx + fby/Fby <= 1   ==>   %s <= 1     ", {{qkRatio, S}}));
+}
+
+// The bending terms amplified for the axial force, each with its moment factor.
+void StabilityInteraction(LogWriter& out, CheckVerdict& verdict, const TElement& element,
+                          const ColumnStresses& s, const ColumnAllowables& a, Extended axial) {
     const Extended Fex = EulerStress(element, element.Kx, element.rx, "F'ex = 12Pi^2.Es/[23(Kx.L/rx)^2]",
                                      "the effective length factor Kx");
     const Extended Fey = EulerStress(element, element.Ky, element.ry, "F'ey = 12Pi^2.Es/[23(Ky.L/ry)^2]",
                                      "the effective length factor Ky");
     out.AddEmpty();
-    const Extended Cmx = ColumnMomentFactor(out, element, ColumnAxis::X, fa, Fex);
+    const Extended Cmx = ColumnMomentFactor(out, element, ColumnAxis::X, s.fa, Fex);
     out.AddEmpty();
-    const Extended Cmy = ColumnMomentFactor(out, element, ColumnAxis::Y, fa, Fey);
+    const Extended Cmy = ColumnMomentFactor(out, element, ColumnAxis::Y, s.fa, Fey);
     out.AddEmpty();
 
     // At fa >= F'e the amplification 1 - fa/F'e is zero or negative: the column is beyond its
     // Euler load about that axis and the interaction sum would come out falsely low.
-    const Extended amplificationX = 1 - Divide(fa, Fex, "fa/F'ex");
-    const Extended amplificationY = 1 - Divide(fa, Fey, "fa/F'ey");
-    const bool beyondEulerX = fa >= Fex || amplificationX <= 0;
-    const bool beyondEulerY = fa >= Fey || amplificationY <= 0;
-    bool passed = true;
+    const Extended amplificationX = 1 - Divide(s.fa, Fex, "fa/F'ex");
+    const Extended amplificationY = 1 - Divide(s.fa, Fey, "fa/F'ey");
+    const bool beyondEulerX = s.fa >= Fex || amplificationX <= 0;
+    const bool beyondEulerY = s.fa >= Fey || amplificationY <= 0;
     if (beyondEulerX || beyondEulerY) {
-        passed = false;
-        if (beyondEulerX)
-            out.AddPattern("*fa < Fex  ==>  %s < %s   NOT ok.", {{qkStress, fa}, {qkStress, Fex}});
-        if (beyondEulerY)
-            out.AddPattern("*fa < Fey  ==>  %s < %s   NOT ok.", {{qkStress, fa}, {qkStress, Fey}});
-    } else {
-        const Extended S1 = r +
-                            Divide(Cmx * std::fabs(fbx), amplificationX * Fbx, "Cmx*fbx/[Fbx(1-fa/Fex)]") +
-                            Divide(Cmy * std::fabs(fby), amplificationY * Fby, "Cmy*fby/[Fby*(1-fa/Fey)]");
-        if (S1 > 1) {
-            passed = false;
-            out.AddPattern(
-                "*fa/Fa + Cmx*fbx/[Fbx(1-fa/Fex)] + Cmy*fby/[Fby*(1-fa/Fey)] <= 1  ==>   %s <= 1     NOT ok.",
-                {{qkRatio, S1}});
-        } else {
-            out.AddPattern(
-                "fa/Fa + Cmx*fbx/[Fbx(1-fa/Fex)] + Cmy*fby/[Fby*(1-fa/Fey)] <= 1  ==>   %s <= 1     OK.",
-                {{qkRatio, S1}});
+        if (beyondEulerX) {
+            out.AddPattern("*fa < Fex  ==>  %s < %s   NOT ok.", {{qkStress, s.fa}, {qkStress, Fex}});
+            verdict.Limit("eulerX", s.fa, Fex, false);
         }
+        if (beyondEulerY) {
+            out.AddPattern("*fa < Fey  ==>  %s < %s   NOT ok.", {{qkStress, s.fa}, {qkStress, Fey}});
+            verdict.Limit("eulerY", s.fa, Fey, false);
+        }
+        return;
     }
-    const Extended S2 = Divide(fa, 0.6L * element.Material.Fy, "fa/(0.6*Fy)") + bendingX + bendingY;
-    if (S2 > 1) {
-        passed = false;
-        out.AddPattern("*fa/(0.6*Fy) + fbx/Fbx + fby/Fby <=1  ==>   %s <= 1     NOT ok.", {{qkRatio, S2}});
-    } else {
-        out.AddPattern("fa/(0.6*Fy) + fbx/Fbx + fby/Fby <=1  ==>   %s <= 1     OK.", {{qkRatio, S2}});
+    const Extended S1 = axial +
+                        Divide(Cmx * std::fabs(s.fbx), amplificationX * a.Fbx, "Cmx*fbx/[Fbx(1-fa/Fex)]") +
+                        Divide(Cmy * std::fabs(s.fby), amplificationY * a.Fby, "Cmy*fby/[Fby*(1-fa/Fey)]");
+    verdict.Limit(
+        "stability", S1,
+        out.AddVerdict(S1 <= 1,
+                       "fa/Fa + Cmx*fbx/[Fbx(1-fa/Fex)] + Cmy*fby/[Fby*(1-fa/Fey)] <= 1  ==>   %s <= 1     ",
+                       {{qkRatio, S1}}));
+}
+
+// The stresses at the supports, against yielding, unamplified.
+void StrengthInteraction(LogWriter& out, CheckVerdict& verdict, const TElement& element,
+                         const ColumnStresses& s, Extended bendingX, Extended bendingY) {
+    const Extended S2 = Divide(s.fa, 0.6L * element.Material.Fy, "fa/(0.6*Fy)") + bendingX + bendingY;
+    verdict.Limit(
+        "strength", S2,
+        out.AddVerdict(S2 <= 1, "fa/(0.6*Fy) + fbx/Fbx + fby/Fby <=1  ==>   %s <= 1     ", {{qkRatio, S2}}));
+}
+
+CheckVerdict ColumnVerdict(LogWriter& out, const TElement& element) {
+    CheckVerdict verdict;
+    RequireColumnValues(element);
+    const ColumnStresses s = ActualStresses(out, element);
+    AddHeading(out, "------------ كنترل فشردگي مقطع ستون ------------");
+    const std::optional<ColumnAllowables> a = AllowableStresses(out, element, verdict);
+    if (!a)
+        return verdict;
+
+    AddHeading(out, "------------- كنترل تنش هاي ستون ------------");
+    const Extended axial = Divide(s.fa, a->Fa, "fa/Fa");
+    // A moment's sign only tells which face is in compression: the interaction takes magnitudes, so
+    // a negative moment can never lower the sum.
+    const Extended bendingX = std::fabs(Divide(s.fbx, a->Fbx, "fbx/Fbx"));
+    const Extended bendingY = std::fabs(Divide(s.fby, a->Fby, "fby/Fby"));
+    if (axial < 0.15L) {
+        out.AddPattern("fa/Fa < 0.15 ==> %s < 0.15  :", {{qkRatio, axial}});
+        CombinedInteraction(out, verdict, axial, bendingX, bendingY);
+        return verdict;
     }
-    return passed;
+    out.AddPattern("fa/Fa > 0.15 ==> %s > 0.15  :", {{qkRatio, axial}});
+    StabilityInteraction(out, verdict, element, s, *a, axial);
+    StrengthInteraction(out, verdict, element, s, bendingX, bendingY);
+    return verdict;
 }
 
 } // namespace
@@ -257,12 +299,16 @@ Extended ColumnMomentFactor(CalcLog& log, const TElement& element, ColumnAxis ax
 bool CheckColumnStresses(CalcLog& log, const TElement& element) {
     log.Clear();
     LogWriter out(&log);
-    return ColumnVerdict(out, element);
+    return ColumnVerdict(out, element).Passed;
+}
+
+CheckVerdict ColumnStressesVerdict(const TElement& element) {
+    LogWriter quiet;
+    return ColumnVerdict(quiet, element);
 }
 
 bool ColumnStressesPass(const TElement& element) {
-    LogWriter quiet;
-    return ColumnVerdict(quiet, element);
+    return ColumnStressesVerdict(element).Passed;
 }
 
 } // namespace orvex

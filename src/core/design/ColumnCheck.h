@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/CalcLog.h"
+#include "design/CheckVerdict.h"
 #include "design/LogWriter.h"
 #include "model/Records.h"
 
@@ -16,10 +17,16 @@ enum class ColumnAxis { X, Y };
 bool CheckColumnStresses(CalcLog& log, const TElement& element);
 // The verdict alone, computed the same way without writing any line.
 bool ColumnStressesPass(const TElement& element);
+// The same with the governing ratio: "combined" (the sum under a small axial force), "stability"
+// (the amplified sum), "eulerX" or "eulerY" (fa against F'e where the amplification fails) and
+// "strength" (the sum at the supports); without a ratio "slender", "allowableBendingX" or
+// "allowableBendingY".
+CheckVerdict ColumnStressesVerdict(const TElement& element);
 
-// Equivalent uniform moment factor Cm about one axis, from the bracing, the transverse-load case
-// or the end moments; appends its lines. `fa` is the axial stress and `Fe` the Euler stress F'e
-// about that axis (used by the transverse-load cases only).
+// Equivalent uniform moment factor Cm about one axis: 0.85 where the frame can sway; where it is
+// braced against sidesway, from the transverse-load case or else the end moments. Appends its
+// lines. `fa` is the axial stress and `Fe` the Euler stress F'e about that axis (used by the
+// transverse-load cases only).
 Extended ColumnMomentFactor(CalcLog& log, const TElement& element, ColumnAxis axis, Extended fa, Extended Fe);
 Extended ColumnMomentFactor(LogWriter& out, const TElement& element, ColumnAxis axis, Extended fa,
                             Extended Fe);

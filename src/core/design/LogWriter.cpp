@@ -37,13 +37,8 @@ void LogWriter::AddValue(std::initializer_list<std::string_view> label, TQuantit
     log_->Add(std::move(line));
 }
 
-void LogWriter::AddPattern(std::string_view pattern, std::initializer_list<LogNumber> numbers) {
-    if (!log_) {
-        for (const LogNumber& number : numbers)
-            RequireFinite(number.value);
-        return;
-    }
-    std::string line;
+void LogWriter::Fill(std::string& line, std::string_view pattern,
+                     std::initializer_list<LogNumber> numbers) const {
     auto next = numbers.begin();
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
@@ -56,7 +51,31 @@ void LogWriter::AddPattern(std::string_view pattern, std::initializer_list<LogNu
             line.push_back(pattern[i]);
         }
     }
+}
+
+void LogWriter::AddPattern(std::string_view pattern, std::initializer_list<LogNumber> numbers) {
+    if (!log_) {
+        for (const LogNumber& number : numbers)
+            RequireFinite(number.value);
+        return;
+    }
+    std::string line;
+    Fill(line, pattern, numbers);
     log_->Add(std::move(line));
+}
+
+bool LogWriter::AddVerdict(bool passed, std::string_view requirement,
+                           std::initializer_list<LogNumber> numbers) {
+    if (!log_) {
+        for (const LogNumber& number : numbers)
+            RequireFinite(number.value);
+        return passed;
+    }
+    std::string line = passed ? "" : "*";
+    Fill(line, requirement, numbers);
+    line += passed ? "OK." : "NOT ok.";
+    log_->Add(std::move(line));
+    return passed;
 }
 
 } // namespace orvex

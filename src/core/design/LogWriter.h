@@ -27,8 +27,14 @@ class LogWriter {
     void AddValue(std::initializer_list<std::string_view> label, TQuantityKind kind, Extended value);
     // `pattern` with each "%s" replaced, in order, by the next number.
     void AddPattern(std::string_view pattern, std::initializer_list<LogNumber> numbers);
+    // The line of a limit: `requirement` (the relation, the arrow, the numbers as "%s" and the
+    // blanks before the verdict) filled like a pattern, then "OK."; when the limit failed, the
+    // same with a leading "*" and "NOT ok.". Returns `passed`.
+    bool AddVerdict(bool passed, std::string_view requirement, std::initializer_list<LogNumber> numbers);
 
   private:
+    void Fill(std::string& line, std::string_view pattern, std::initializer_list<LogNumber> numbers) const;
+
     CalcLog* log_;
 };
 

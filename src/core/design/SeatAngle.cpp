@@ -51,70 +51,74 @@ Extended SeatAngleStartingLength(const TConnectionSimple& connection) {
 
 namespace {
 
-bool SeatAngleVerdict(LogWriter& out, const TConnectionSimple& connection) {
-    RequireConnectionValues(connection);
+// What the beam's web asks of the seat and can bear on it.
+struct WebBearing {
+    Extended k = 0;
+    Extended Nreq = 0;
+    Extended N = 0;
+    Extended ef = 0;
+    Extended Pmax = 0;
+};
+
+WebBearing BearingOf(const TConnectionSimple& connection) {
     const TElement& beam = connection.Beam;
-    const TElement& angle = connection.Angle;
-    const Extended P = angle.P;
+    const Extended P = connection.Angle.P;
     const Extended Fyb = beam.Material.Fy;
-    bool result = true;
-
-    // Local web yielding: the bearing length the reaction needs against what the angle offers.
-    const Extended k = beam.tf + beam.r;
-    Extended Nreq = Divide(P, 0.66L * Fyb, "Nreq = P/(0.66Fy) - 2.5k") - 2.5L * k;
-    if (k >= Nreq)
-        Nreq = k;
-    const Extended N = angle.bf - connection.FreeDis;
-    const Extended ef = Nreq / 2 + connection.FreeDis;
-
-    // Web crippling; a double I section bears on both webs.
+    WebBearing b;
+    b.k = beam.tf + beam.r;
+    b.Nreq = Divide(P, 0.66L * Fyb, "Nreq = P/(0.66Fy) - 2.5k") - 2.5L * b.k;
+    if (b.k >= b.Nreq)
+        b.Nreq = b.k;
+    b.N = connection.Angle.bf - connection.FreeDis;
+    b.ef = b.Nreq / 2 + connection.FreeDis;
+    // A double I section bears on both webs.
     const Extended tw = beam.Kind == pk2I ? 2 * beam.tw : beam.tw;
-    const Extended Pmax =
-        285 * tw * tw *
-        (1 + 3 * Divide(N, beam.d, "N/d") * Power(Divide(tw, beam.tf, "tw/tf"), 1.5L, "(tw/tf)^1.5")) *
-        SquareRoot(Divide(Fyb * beam.tf, tw, "Fyw.tf/tw"), "Sqrt(Fyw.tf/tw)");
+    b.Pmax = 285 * tw * tw *
+             (1 + 3 * Divide(b.N, beam.d, "N/d") * Power(Divide(tw, beam.tf, "tw/tf"), 1.5L, "(tw/tf)^1.5")) *
+             SquareRoot(Divide(Fyb * beam.tf, tw, "Fyw.tf/tw"), "Sqrt(Fyw.tf/tw)");
+    return b;
+}
 
+// Local web yielding: the bearing length the reaction needs against what the angle offers.
+void WebYielding(LogWriter& out, CheckVerdict& verdict, const WebBearing& b) {
     out.AddEmpty();
     out.Add("---- كنترل لهيدگي و تسليم موضعي جان تير ----");
     out.AddEmpty();
-    out.AddValue({"k = tf + r = "}, qkLength, k);
-    out.AddValue({"N = bf - FreeDis = "}, qkLength, N);
-    out.AddValue({"Nreq = P/(0.66Fy) - 2.5k  >  k  ==>  Nreq = "}, qkLength, Nreq);
+    out.AddValue({"k = tf + r = "}, qkLength, b.k);
+    out.AddValue({"N = bf - FreeDis = "}, qkLength, b.N);
+    out.AddValue({"Nreq = P/(0.66Fy) - 2.5k  >  k  ==>  Nreq = "}, qkLength, b.Nreq);
     out.AddEmpty();
-    if (Nreq < N) {
-        out.AddPattern("Nreq < N  ==>  %s < %s   OK.", {{qkLength, Nreq}, {qkLength, N}});
-    } else {
-        result = false;
-        out.AddPattern("*Nreq < N  ==>  %s < %s   NOT ok.", {{qkLength, Nreq}, {qkLength, N}});
-    }
-    out.AddEmpty();
-    out.AddValue({"Pmax = 285*tw^2 * [1+3(N/d)*(tw/tf)^1.5] * Sqrt(Fyw.tf/tw) = "}, qkForce, Pmax);
-    out.AddEmpty();
-    if (P < Pmax) {
-        out.AddPattern("P < Pmax  ==>  %s < %s   OK.", {{qkForce, P}, {qkForce, Pmax}});
-    } else {
-        result = false;
-        out.AddPattern("*P < Pmax  ==>  %s < %s   NOT ok.", {{qkForce, P}, {qkForce, Pmax}});
-    }
+    verdict.Limit(
+        "webYielding", b.Nreq, b.N,
+        out.AddVerdict(b.Nreq < b.N, "Nreq < N  ==>  %s < %s   ", {{qkLength, b.Nreq}, {qkLength, b.N}}));
+}
 
-    // Shear in the angle across its length.
-    const Extended fv = Divide(P, angle.L * angle.tf, "fv = P/(L*t)");
+void WebCrippling(LogWriter& out, CheckVerdict& verdict, const WebBearing& b, Extended P) {
+    out.AddEmpty();
+    out.AddValue({"Pmax = 285*tw^2 * [1+3(N/d)*(tw/tf)^1.5] * Sqrt(Fyw.tf/tw) = "}, qkForce, b.Pmax);
+    out.AddEmpty();
+    verdict.Limit("webCrippling", P, b.Pmax,
+                  out.AddVerdict(P < b.Pmax, "P < Pmax  ==>  %s < %s   ", {{qkForce, P}, {qkForce, b.Pmax}}));
+}
+
+// Shear in the angle across its length.
+void AngleShear(LogWriter& out, CheckVerdict& verdict, const TElement& angle) {
+    const Extended fv = Divide(angle.P, angle.L * angle.tf, "fv = P/(L*t)");
     const Extended Fv = 0.4L * angle.Material.Fy;
     out.AddEmpty();
     out.Add("---------- كنترل تنش برشي در نبشي ----------");
     out.AddEmpty();
     out.AddValue({"fv = P/(L*t) = "}, qkStress, fv);
     out.AddValue({"Fv = 0.4Fy = "}, qkStress, Fv);
-    if (fv > Fv) {
-        result = false;
-        out.AddPattern("*fv < Fv  ==>  %s < %s   NOT ok.", {{qkStress, fv}, {qkStress, Fv}});
-    } else {
-        out.AddPattern("fv < Fv  ==>  %s < %s   OK.", {{qkStress, fv}, {qkStress, Fv}});
-    }
+    verdict.Limit("angleShear", fv, Fv,
+                  out.AddVerdict(!(fv > Fv), "fv < Fv  ==>  %s < %s   ", {{qkStress, fv}, {qkStress, Fv}}));
+}
 
-    // The two vertical welds carry the reaction at the eccentricity ef.
+// The two vertical welds carry the reaction at the eccentricity ef.
+void WeldStress(LogWriter& out, CheckVerdict& verdict, const TConnectionSimple& connection, Extended ef) {
+    const Extended P = connection.Angle.P;
     const Extended Rw = 0.3L * connection.Fexx * connection.Fee * 0.707L * connection.D;
-    const Extended d = angle.d;
+    const Extended d = connection.Angle.d;
     const Extended fr = Divide(P, 2 * d * d, "fr = P/(2*d^2)*Sqrt(d^2+20.25*ef^2)") *
                         SquareRoot(d * d + 20.25L * ef * ef, "Sqrt(d^2+20.25*ef^2)");
     out.AddEmpty();
@@ -122,13 +126,21 @@ bool SeatAngleVerdict(LogWriter& out, const TConnectionSimple& connection) {
     out.AddEmpty();
     out.AddValue({"Rw = Fee*(0.3*Fu)*0.707*D = "}, qkForcePerLength, Rw);
     out.AddValue({"fr = P/(2*d^2)*Sqrt(d^2+20.25*ef^2) = "}, qkForcePerLength, fr);
-    if (Rw >= fr) {
-        out.AddPattern("fr < Rw  ==>  %s < %s   OK.", {{qkForcePerLength, fr}, {qkForcePerLength, Rw}});
-    } else {
-        result = false;
-        out.AddPattern("*fr < Rw  ==>  %s < %s   NOT ok.", {{qkForcePerLength, fr}, {qkForcePerLength, Rw}});
-    }
-    return result;
+    verdict.Limit("weld", fr, Rw,
+                  out.AddVerdict(Rw >= fr, "fr < Rw  ==>  %s < %s   ",
+                                 {{qkForcePerLength, fr}, {qkForcePerLength, Rw}}));
+}
+
+// All four steps always run and are always written.
+CheckVerdict SeatAngleVerdict(LogWriter& out, const TConnectionSimple& connection) {
+    RequireConnectionValues(connection);
+    const WebBearing bearing = BearingOf(connection);
+    CheckVerdict verdict;
+    WebYielding(out, verdict, bearing);
+    WebCrippling(out, verdict, bearing, connection.Angle.P);
+    AngleShear(out, verdict, connection.Angle);
+    WeldStress(out, verdict, connection, bearing.ef);
+    return verdict;
 }
 
 } // namespace
@@ -136,12 +148,16 @@ bool SeatAngleVerdict(LogWriter& out, const TConnectionSimple& connection) {
 bool CheckSeatAngleConnection(CalcLog& log, const TConnectionSimple& connection) {
     log.Clear();
     LogWriter out(&log);
-    return SeatAngleVerdict(out, connection);
+    return SeatAngleVerdict(out, connection).Passed;
+}
+
+CheckVerdict SeatAngleConnectionVerdict(const TConnectionSimple& connection) {
+    LogWriter quiet;
+    return SeatAngleVerdict(quiet, connection);
 }
 
 bool SeatAngleConnectionPasses(const TConnectionSimple& connection) {
-    LogWriter quiet;
-    return SeatAngleVerdict(quiet, connection);
+    return SeatAngleConnectionVerdict(connection).Passed;
 }
 
 } // namespace orvex

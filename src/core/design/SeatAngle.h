@@ -1,6 +1,7 @@
 #pragma once
 
 #include "design/CalcLog.h"
+#include "design/CheckVerdict.h"
 #include "design/LogWriter.h"
 #include "model/Records.h"
 
@@ -13,6 +14,10 @@ namespace orvex {
 bool CheckSeatAngleConnection(CalcLog& log, const TConnectionSimple& connection);
 // The verdict alone, computed the same way without writing any line.
 bool SeatAngleConnectionPasses(const TConnectionSimple& connection);
+// The same with the governing ratio: "webYielding" (Nreq/N), "webCrippling" (P/Pmax),
+// "angleShear" (fv/Fv) or "weld" (fr/Rw). A step whose capacity is not positive has no ratio; if
+// it fails, the verdict has none either and names that step.
+CheckVerdict SeatAngleConnectionVerdict(const TConnectionSimple& connection);
 
 // Largest fillet weld along the edge of the thinner of two plates (cm).
 Extended MaxFilletWeldSize(Extended t1, Extended t2);

@@ -203,13 +203,6 @@ TPicture ReadPicture(const Location& at, const std::string& path) {
     return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
 }
 
-std::size_t FindTableIndex(const TProfileLib& lib, const std::string& name) {
-    for (std::size_t t = 0; t < lib.TableCount; ++t)
-        if (lib.Tables[t].TableName == name)
-            return t;
-    return kMaxTables;
-}
-
 } // namespace
 
 bool SectionKindFromName(const std::string& name, std::uint8_t& kind) {
@@ -247,17 +240,17 @@ TProfileLib BuildLibraryFromSources(const std::string& dataDir) {
         if (!SectionKindFromName(fields[0], kind))
             at.Fail("unknown section kind \"" + fields[0] + "\"");
         const std::string name = CheckedName(at, fields[1], kTableNameChars, "table name");
-        if (FindTableIndex(lib, name) != kMaxTables)
+        if (FindTableIndex(lib, name))
             at.Fail("table " + name + " appears twice");
 
         std::size_t index = lib.TableCount;
         if (fields[2].starts_with(doublePrefix)) {
             const std::string base = fields[2].substr(doublePrefix.size());
-            const std::size_t baseIndex = FindTableIndex(lib, base);
-            if (baseIndex == kMaxTables)
+            const std::optional<std::size_t> baseIndex = FindTableIndex(lib, base);
+            if (!baseIndex)
                 at.Fail("the base table \"" + base + "\" is not an earlier table of this list");
             try {
-                index = BuildDoubleSection(lib, baseIndex, name);
+                index = BuildDoubleSection(lib, *baseIndex, name);
             } catch (const Error& e) {
                 at.Fail(e.what());
             }

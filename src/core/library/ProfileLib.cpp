@@ -37,32 +37,44 @@ int FindColumn(const TSectionTable& table, const std::string& column) {
     return -1;
 }
 
-bool FindProfileTable(TProfileLib& lib, const std::string& name) {
+std::optional<std::size_t> FindTableIndex(const TProfileLib& lib, const std::string& name) {
     const std::size_t count = std::min<std::size_t>(lib.TableCount, kMaxTables);
-    for (std::size_t t = 0; t < count; ++t) {
-        if (lib.Tables[t].TableName == name) {
-            lib.CurrentTable = static_cast<std::uint8_t>(t);
-            return true;
-        }
-    }
-    return false;
+    for (std::size_t t = 0; t < count; ++t)
+        if (lib.Tables[t].TableName == name)
+            return t;
+    return std::nullopt;
 }
 
-bool FindProfileAtLeast(TProfileLib& lib, const std::string& column, double minimum) {
-    TSectionTable& table = Current(lib);
+bool FindProfileTable(TProfileLib& lib, const std::string& name) {
+    const std::optional<std::size_t> t = FindTableIndex(lib, name);
+    if (!t)
+        return false;
+    lib.CurrentTable = static_cast<std::uint8_t>(*t);
+    return true;
+}
+
+// Every column of that name counts, in column order, should a table repeat a name.
+std::optional<std::size_t> FirstRowAtLeast(const TSectionTable& table, const std::string& column,
+                                           double minimum) {
     const std::size_t columns = std::min<std::size_t>(table.ColCount, kMaxColumns);
     const std::size_t rows = std::min<std::size_t>(table.RowCount, kMaxRows);
     for (std::size_t c = 0; c < columns; ++c) {
         if (!SameNameIgnoringCase(table.ColNames[c], column))
             continue;
-        for (std::size_t r = 0; r < rows; ++r) {
-            if (table.Values[r][c] >= minimum) {
-                table.CurrentRow = static_cast<std::uint8_t>(r);
-                return true;
-            }
-        }
+        for (std::size_t r = 0; r < rows; ++r)
+            if (table.Values[r][c] >= minimum)
+                return r;
     }
-    return false;
+    return std::nullopt;
+}
+
+bool FindProfileAtLeast(TProfileLib& lib, const std::string& column, double minimum) {
+    TSectionTable& table = Current(lib);
+    const std::optional<std::size_t> row = FirstRowAtLeast(table, column, minimum);
+    if (!row)
+        return false;
+    table.CurrentRow = static_cast<std::uint8_t>(*row);
+    return true;
 }
 
 bool FindProfileByName(TProfileLib& lib, const std::string& name) {
@@ -77,32 +89,40 @@ bool FindProfileByName(TProfileLib& lib, const std::string& name) {
     return false;
 }
 
-Extended ProfileValue(const TProfileLib& lib, const std::string& column) {
-    const TSectionTable& table = Current(lib);
+namespace {
+
+Extended RowValue(const TSectionTable& table, std::size_t row, const std::string& column) {
     const int c = FindColumn(table, column);
     if (c < 0)
         return -1.0L;
-    return table.Values[std::min<std::size_t>(table.CurrentRow, kMaxRows - 1)][static_cast<std::size_t>(c)];
+    return table.Values[std::min<std::size_t>(row, kMaxRows - 1)][static_cast<std::size_t>(c)];
 }
 
-void ProfileToElement(const TProfileLib& lib, TElement& element) {
+} // namespace
+
+Extended ProfileValue(const TProfileLib& lib, const std::string& column) {
     const TSectionTable& table = Current(lib);
+    return RowValue(table, table.CurrentRow, column);
+}
+
+void RowToElement(const TSectionTable& table, std::size_t row, TElement& element) {
+    row = std::min<std::size_t>(row, kMaxRows - 1);
     element.Kind = static_cast<TSectionKind>(table.Kind);
-    element.SectionName = table.RowNames[std::min<std::size_t>(table.CurrentRow, kMaxRows - 1)];
+    element.SectionName = table.RowNames[row];
     element.Picture = table.Picture;
-    element.d = ProfileValue(lib, "d");
-    element.bf = ProfileValue(lib, "bf");
-    element.tw = ProfileValue(lib, "tw");
-    element.tf = ProfileValue(lib, "tf");
-    element.r = ProfileValue(lib, "r");
-    element.A = ProfileValue(lib, "A");
-    element.G = ProfileValue(lib, "G");
-    element.Ix = ProfileValue(lib, "Ix");
-    element.Sx = ProfileValue(lib, "Sx");
-    element.rx = ProfileValue(lib, "rx");
-    element.Iy = ProfileValue(lib, "Iy");
-    element.Sy = ProfileValue(lib, "Sy");
-    element.ry = ProfileValue(lib, "ry");
+    element.d = RowValue(table, row, "d");
+    element.bf = RowValue(table, row, "bf");
+    element.tw = RowValue(table, row, "tw");
+    element.tf = RowValue(table, row, "tf");
+    element.r = RowValue(table, row, "r");
+    element.A = RowValue(table, row, "A");
+    element.G = RowValue(table, row, "G");
+    element.Ix = RowValue(table, row, "Ix");
+    element.Sx = RowValue(table, row, "Sx");
+    element.rx = RowValue(table, row, "rx");
+    element.Iy = RowValue(table, row, "Iy");
+    element.Sy = RowValue(table, row, "Sy");
+    element.ry = RowValue(table, row, "ry");
     switch (element.Kind) {
     case pkI:
     case pkT:
@@ -121,6 +141,11 @@ void ProfileToElement(const TProfileLib& lib, TElement& element) {
     }
     // Any other kind code leaves b as it was: no rule gives it.
     element.h = element.d;
+}
+
+void ProfileToElement(const TProfileLib& lib, TElement& element) {
+    const TSectionTable& table = Current(lib);
+    RowToElement(table, table.CurrentRow, element);
 }
 
 bool AdvanceProfile(TProfileLib& lib) {

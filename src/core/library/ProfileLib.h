@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -42,6 +43,15 @@ extern TProfileLib MainProfileLib;
 
 // The 17 columns a new table starts with.
 extern const std::array<const char*, 17> DefaultColumnNames;
+
+// Index of the table whose name equals `name` exactly (letter case counts).
+std::optional<std::size_t> FindTableIndex(const TProfileLib& lib, const std::string& name);
+// First row of `table` whose value in the column `column` (ASCII letter case ignored) is at least
+// `minimum`.
+std::optional<std::size_t> FirstRowAtLeast(const TSectionTable& table, const std::string& column,
+                                           double minimum);
+// Copies row `row` of `table` into the section fields of `element`, as ProfileToElement does.
+void RowToElement(const TSectionTable& table, std::size_t row, TElement& element);
 
 // Selects the table whose name equals `name` exactly (letter case counts).
 bool FindProfileTable(TProfileLib& lib, const std::string& name);

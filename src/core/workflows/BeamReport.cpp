@@ -14,8 +14,8 @@ const InputLine kInputs[] = {
     {"طول مهار شده تير  Lb = ", &TElement::Lbx, qkLength},
     {"لنگر خمشي ماكزيمم  Mx = ", &TElement::Mx, qkMoment},
     {"لنگر خمشي ماكزيمم  My = ", &TElement::My, qkMoment},
-    {"لنگر برشي ماكزيمم Vx = ", &TElement::Vx, qkForce},
-    {"لنگر برشي ماكزيمم Vy = ", &TElement::Vy, qkForce},
+    {"نيروي برشي ماكزيمم Vx = ", &TElement::Vx, qkForce},
+    {"نيروي برشي ماكزيمم Vy = ", &TElement::Vy, qkForce},
 };
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "model/Units.h"
 #include "workflows/BeamDesign.h"
 
+#include <utility>
+
 namespace orvex {
 
 BeamRunResult RunBeam(const BeamJob& job, TProfileLib& lib) {
@@ -24,7 +26,11 @@ BeamRunResult RunBeam(const BeamJob& job, TProfileLib& lib) {
 
     try {
         if (job.Mode == rmDesign) {
-            result.Found = DesignBeam(result.BendingLog, result.ShearLog, element, lib);
+            DesignSearch search = DesignBeam(result.BendingLog, result.ShearLog, element, lib);
+            // The window's library keeps its selection where the search stopped.
+            SelectSearchStop(lib, search);
+            result.Found = search.Found;
+            result.Candidates = std::move(search.Candidates);
         } else {
             CheckBeamBending(result.BendingLog, element);
             CheckBeamShear(result.ShearLog, element);

@@ -5,6 +5,8 @@
 #include "model/Units.h"
 #include "workflows/ColumnDesign.h"
 
+#include <utility>
+
 namespace orvex {
 
 namespace {
@@ -50,7 +52,11 @@ ColumnRunResult RunColumn(const ColumnJob& job, TProfileLib& lib) {
 
     try {
         if (job.Mode == rmDesign) {
-            result.Found = DesignColumn(result.Log, element, lib);
+            DesignSearch search = DesignColumn(result.Log, element, lib);
+            // The window's library keeps its selection where the search stopped.
+            SelectSearchStop(lib, search);
+            result.Found = search.Found;
+            result.Candidates = std::move(search.Candidates);
         } else {
             CheckColumnStresses(result.Log, element);
             result.Found = true;

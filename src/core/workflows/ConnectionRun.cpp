@@ -6,6 +6,8 @@
 #include "model/Units.h"
 #include "workflows/SeatAngleDesign.h"
 
+#include <utility>
+
 namespace orvex {
 
 namespace {
@@ -49,7 +51,11 @@ ConnectionRunResult RunConnection(const ConnectionJob& job, TProfileLib& lib) {
 
     try {
         if (job.Mode == rmDesign) {
-            result.Found = DesignSeatAngleConnection(result.Log, connection, lib);
+            DesignSearch search = DesignSeatAngleConnection(result.Log, connection, lib);
+            // The window's library keeps its selection where the search stopped.
+            SelectSearchStop(lib, search);
+            result.Found = search.Found;
+            result.Candidates = std::move(search.Candidates);
         } else {
             FindProfileTable(lib, connection.Angle.ProfileName);
             if (!job.Angle.empty() && !FindProfileByName(lib, job.Angle))

@@ -2,8 +2,10 @@
 
 #include "design/CalcLog.h"
 #include "model/Records.h"
+#include "workflows/DesignSearch.h"
 
 #include <cstdint>
+#include <vector>
 
 namespace orvex {
 
@@ -13,13 +15,14 @@ enum TRunMode : std::uint8_t {
 };
 
 // What one beam run leaves behind: the element as the engine left it, whether a design found a
-// section (always true for an analysis), and the two logs.
+// section (always true for an analysis), the two logs, and the sections a design tried.
 struct BeamRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
     TElement Element;
     CalcLog BendingLog;
     CalcLog ShearLog;
+    std::vector<DesignCandidate> Candidates;
 };
 
 struct ColumnRunResult {
@@ -27,6 +30,7 @@ struct ColumnRunResult {
     bool Found = false;
     TElement Element;
     CalcLog Log;
+    std::vector<DesignCandidate> Candidates;
 };
 
 struct ConnectionRunResult {
@@ -34,6 +38,7 @@ struct ConnectionRunResult {
     bool Found = false;
     TConnectionSimple Connection;
     CalcLog Log;
+    std::vector<DesignCandidate> Candidates;
 };
 
 } // namespace orvex

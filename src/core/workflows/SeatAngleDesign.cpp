@@ -11,24 +11,19 @@ Extended SeatAngleWeldSize(const TConnectionSimple& connection) {
 
 // Candidates are tried on their verdicts alone; only the angle whose check stays in the log when
 // the search ends has its lines written.
-bool DesignSeatAngleConnection(CalcLog& log, TConnectionSimple& connection, TProfileLib& lib) {
+DesignSearch DesignSeatAngleConnection(CalcLog& log, TConnectionSimple& connection, const TProfileLib& lib) {
     log.Clear();
-    // Searching whichever table happened to be selected would offer a section that is no angle.
-    if (!FindProfileTable(lib, connection.Angle.ProfileName))
-        return false;
-    const Extended start = SeatAngleStartingLength(connection) + connection.FreeDis;
-    if (!FindProfileAtLeast(lib, "bf", static_cast<double>(start)))
-        return false;
-    for (;;) {
-        ProfileToElement(lib, connection.Angle);
-        connection.D = SeatAngleWeldSize(connection);
-        if (SeatAngleConnectionPasses(connection))
-            return CheckSeatAngleConnection(log, connection);
-        if (!AdvanceProfile(lib))
-            break;
-    }
-    CheckSeatAngleConnection(log, connection);
-    return false;
+    const DesignSearch search = WalkTable(
+        lib, connection.Angle.ProfileName, "bf",
+        [&] { return static_cast<double>(SeatAngleStartingLength(connection) + connection.FreeDis); },
+        [&](const TSectionTable& table, std::size_t row) {
+            RowToElement(table, row, connection.Angle);
+            connection.D = SeatAngleWeldSize(connection);
+            return SeatAngleConnectionVerdict(connection);
+        });
+    if (search.Row)
+        CheckSeatAngleConnection(log, connection);
+    return search;
 }
 
 } // namespace orvex
