@@ -4,6 +4,7 @@
 #include "model/AtomicFile.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
+#include "model/Units.h"
 
 #include <array>
 #include <charconv>
@@ -88,21 +89,20 @@ std::string CheckedName(const Location& at, const std::string& name, std::size_t
                         const std::string& what) {
     if (name.empty())
         at.Fail(what + " is empty");
-    const std::optional<std::string> encoded = Utf8ToCp1256(name);
-    if (!encoded)
+    const std::optional<std::string> stored = StoredName(name, std::string::npos);
+    if (!stored)
         at.Fail(what + " \"" + name + "\" has a character that Windows-1256 cannot hold");
-    if (encoded->size() > maxChars)
+    if (CharacterCount(*stored) > maxChars)
         at.Fail(what + " \"" + name + "\" is longer than " + std::to_string(maxChars) + " characters");
-    return Cp1256ToUtf8(*encoded);
+    return *stored;
 }
 
 double ParseValue(const Location& at, const std::string& text, const std::string& column) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+    try {
+        return static_cast<double>(ParseNumber(text));
+    } catch (const ConversionError&) {
         at.Fail("value \"" + text + "\" of column " + column + " is not a number");
-    return value;
+    }
 }
 
 bool HasNameIgnoringCase(const std::vector<std::string>& names, const std::string& name) {

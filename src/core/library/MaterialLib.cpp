@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <locale.h>
 #include <optional>
 #include <system_error>
 #include <unistd.h>
@@ -115,16 +114,11 @@ bool IsStandardMaterial(const MaterialRow& row) {
 }
 
 Extended MaterialValue(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    // Cell texts always use "." whatever the process locale is.
-    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    const Extended value = ::strtold_l(begin, &end, cLocale);
-    while (end != nullptr && (*end == ' ' || *end == '\t'))
-        ++end;
-    if (end == begin || *end != '\0' || !std::isfinite(value))
+    try {
+        return ParseNumber(text);
+    } catch (const ConversionError&) {
         throw ConversionError("\"" + text + "\" is not a valid material value");
-    return value;
+    }
 }
 
 bool FindMaterial(const MaterialList& list, const std::string& name, TMaterial& material) {
@@ -208,14 +202,13 @@ std::string EncodeMaterialFile(const MaterialList& list) {
     for (const MaterialRow& row : list.Rows) {
         if (IsStandardMaterial(row))
             continue;
-        const std::optional<std::string> encoded = Utf8ToCp1256(row.Name);
-        if (!encoded)
+        const std::optional<std::string> name = StoredNameBytes(row.Name, kMaterialNameCapacity);
+        if (!name)
             throw FileError("the material name \"" + row.Name +
                             "\" has a character that Windows-1256 cannot hold");
-        const std::string name = encoded->substr(0, kMaterialNameCapacity);
-        records.push_back(static_cast<char>(name.size()));
-        records += name;
-        records.append(kMaterialNameCapacity - name.size(), '\0');
+        records.push_back(static_cast<char>(name->size()));
+        records += *name;
+        records.append(kMaterialNameCapacity - name->size(), '\0');
         AppendExtended(records, MaterialValue(row.Fy));
         AppendExtended(records, MaterialValue(row.Fu));
         AppendExtended(records, MaterialValue(row.E));

@@ -103,6 +103,7 @@ void ProfileToElement(const TProfileLib& lib, TElement& element) {
     element.Iy = ProfileValue(lib, "Iy");
     element.Sy = ProfileValue(lib, "Sy");
     element.ry = ProfileValue(lib, "ry");
+    // Not the completion's rule for the column b on purpose: the two are separate values (a pipe's differ).
     switch (element.Kind) {
     case pkI:
     case pkT:
