@@ -1,7 +1,7 @@
 // Reading the pictures of sections and drawings: every BMP layout a library may hold, and damaged
 // files, which must be refused without reading outside the bytes.
 
-#include "report/Bitmap.h"
+#include "model/Bitmap.h"
 
 #include <gtest/gtest.h>
 

@@ -5,7 +5,7 @@
 
 #include "design/CalcLog.h"
 #include "model/Records.h"
-#include "report/Bitmap.h"
+#include "model/Bitmap.h"
 #include "workflows/RunTypes.h"
 
 #include <memory>

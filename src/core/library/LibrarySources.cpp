@@ -2,6 +2,7 @@
 
 #include "library/Completion.h"
 #include "model/AtomicFile.h"
+#include "model/Bitmap.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
 #include "model/Units.h"
@@ -158,18 +159,7 @@ void ParseTableFile(const std::string& path, const std::string& text, TSectionTa
     table.RowCount = static_cast<std::uint8_t>(rowNames.size());
 }
 
-std::int32_t ReadInt32(const std::string& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return static_cast<std::int32_t>(value);
-}
-
-std::int32_t ReadInt16(const std::string& bytes, std::size_t offset) {
-    return static_cast<unsigned char>(bytes[offset]) | (static_cast<unsigned char>(bytes[offset + 1]) << 8);
-}
-
-// The bytes of a BMP file of 64 x 64 pixels, unchanged.
+// The bytes of a BMP file of 64 x 64 pixels, unchanged, once they are known to decode.
 TPicture ReadPicture(const Location& at, const std::string& path) {
     std::string bytes;
     try {
@@ -177,28 +167,17 @@ TPicture ReadPicture(const Location& at, const std::string& path) {
     } catch (const FileError& e) {
         at.Fail(e.what());
     }
-    // File header (14 bytes), then the size of the bitmap header and, in it, width and height:
-    // 16-bit in the old 12-byte header, 32-bit (height negative for top-down) in the later ones.
-    if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0)
-        at.Fail("picture " + path + " is not a Windows BMP file");
-    const std::int32_t headerSize = ReadInt32(bytes, 14);
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (headerSize == 12) {
-        width = ReadInt16(bytes, 18);
-        height = ReadInt16(bytes, 20);
-    } else if (headerSize >= 40) {
-        width = ReadInt32(bytes, 18);
-        height = ReadInt32(bytes, 22);
-        if (height < 0 && height != INT32_MIN)
-            height = -height;
-    } else {
-        at.Fail("picture " + path + " is not a Windows BMP file");
+    auto picture = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    RgbImage image;
+    try {
+        image = ReadBitmap(*picture);
+    } catch (const BitmapError& e) {
+        at.Fail("picture " + path + " is " + e.what());
     }
-    if (width != kPictureSide || height != kPictureSide)
-        at.Fail("picture " + path + " is " + std::to_string(width) + " x " + std::to_string(height) +
+    if (image.Width != kPictureSide || image.Height != kPictureSide)
+        at.Fail("picture " + path + " is " + std::to_string(image.Width) + " x " + std::to_string(image.Height) +
                 " pixels, not 64 x 64");
-    return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    return picture;
 }
 
 std::size_t FindTableIndex(const TProfileLib& lib, const std::string& name) {

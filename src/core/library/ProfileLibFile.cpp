@@ -1,6 +1,6 @@
 #include "library/ProfileLibFile.h"
 
-#include "library/ByteCursor.h"
+#include "model/ByteCursor.h"
 #include "model/AtomicFile.h"
 #include "model/Cp1256.h"
 

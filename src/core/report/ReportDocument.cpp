@@ -2,7 +2,7 @@
 
 #include "model/Errors.h"
 #include "model/Units.h"
-#include "report/Bitmap.h"
+#include "model/Bitmap.h"
 
 #include <cmath>
 
