@@ -175,8 +175,8 @@ TPicture ReadPicture(const Location& at, const std::string& path) {
         at.Fail("picture " + path + " is " + e.what());
     }
     if (image.Width != kPictureSide || image.Height != kPictureSide)
-        at.Fail("picture " + path + " is " + std::to_string(image.Width) + " x " + std::to_string(image.Height) +
-                " pixels, not 64 x 64");
+        at.Fail("picture " + path + " is " + std::to_string(image.Width) + " x " +
+                std::to_string(image.Height) + " pixels, not 64 x 64");
     return picture;
 }
 

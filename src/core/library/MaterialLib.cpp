@@ -159,7 +159,8 @@ MaterialLoadResult LoadMaterials(MaterialList& list, const std::string& path) {
     return ParseMaterialFile(ReadWholeFile(path), path, list);
 }
 
-MaterialLoadResult ParseMaterialFile(const std::string& content, const std::string& path, MaterialList& list) {
+MaterialLoadResult ParseMaterialFile(const std::string& content, const std::string& path,
+                                     MaterialList& list) {
     list.Rows.clear();
     for (const StandardMaterial& standard : StandardMaterials)
         AddMaterialRow(list, standard.Name, standard.Fy, standard.Fu, standard.E);

@@ -1,7 +1,7 @@
 #include "library/ProfileLibFile.h"
 
-#include "model/ByteCursor.h"
 #include "model/AtomicFile.h"
+#include "model/ByteCursor.h"
 #include "model/Cp1256.h"
 
 #include <algorithm>

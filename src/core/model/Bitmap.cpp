@@ -64,7 +64,9 @@ class BitmapCursor {
     }
 
   private:
-    [[noreturn]] static void Ended(const char* what) { Fail(std::string("the file ends inside its ") + what); }
+    [[noreturn]] static void Ended(const char* what) {
+        Fail(std::string("the file ends inside its ") + what);
+    }
 
     ByteCursor in_;
 };

@@ -4,10 +4,10 @@
 
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace orvex {
 
