@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 static_cast<std::size_t>(image.Width) * static_cast<std::size_t>(image.Height) * 3,
             "the pixels do not fill the picture");
     const BitmapSize headerSize = BitmapSizeOf(bytes);
-    Require(headerSize.Width == image.Width && headerSize.Height == image.Height, "the headers give another size");
+    Require(headerSize.Width == image.Width && headerSize.Height == image.Height,
+            "the headers give another size");
 
     const std::vector<std::uint8_t> written = EncodeBitmap(image);
     const RgbImage again = ReadBitmap(written);

@@ -22,10 +22,10 @@ void Require(bool condition, const char* what) {
 // A job's own texts, as the run reads them.
 std::string Summary(const orvexcalc::Job& job) {
     std::string text = orvexcalc::WorkflowName(job.Kind);
-    for (const std::string* field : {&job.Units.Length, &job.Units.Force, &job.LibraryPath, &job.MaterialPath,
-                                     &job.MemberMaterial, &job.BeamMaterial, &job.ColumnMaterial, &job.Beam.L,
-                                     &job.Beam.Mx, &job.Column.P, &job.Column.Kx, &job.Connection.P,
-                                     &job.Connection.Quality})
+    for (const std::string* field :
+         {&job.Units.Length, &job.Units.Force, &job.LibraryPath, &job.MaterialPath, &job.MemberMaterial,
+          &job.BeamMaterial, &job.ColumnMaterial, &job.Beam.L, &job.Beam.Mx, &job.Column.P, &job.Column.Kx,
+          &job.Connection.P, &job.Connection.Quality})
         text += '\n' + *field;
     return text + '\n' + std::to_string(job.Units.Decimals) + std::to_string(job.Column.CmCaseX);
 }

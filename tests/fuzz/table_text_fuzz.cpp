@@ -42,7 +42,8 @@ bool SameSections(const orvex::TSectionTable& a, const orvex::TSectionTable& b) 
 // Export writes Windows-1256. A file that is also well-formed UTF-8 with letters beyond ASCII
 // is read as UTF-8 (the reader's rule for telling the two apart), so such names do not come back.
 bool ReadsAsUtf8(const std::string& bytes) {
-    return std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
+    return std::any_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
            orvex::IsValidUtf8(bytes);
 }
 

@@ -1,7 +1,7 @@
 #include "ConnectionDrawing.h"
 #include "ReportFixtures.h"
-#include "model/Errors.h"
 #include "model/Bitmap.h"
+#include "model/Errors.h"
 #include "report/Png.h"
 
 #include <gtest/gtest.h>
