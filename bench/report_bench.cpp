@@ -1,7 +1,7 @@
 // Building the report of a column analysis and writing it as RTF, the section picture included,
 // for logs of a few lengths (a real column check writes well under a hundred lines).
 
-#include "report/Bitmap.h"
+#include "model/Bitmap.h"
 #include "report/RtfWriter.h"
 #include "workflows/ColumnReport.h"
 

@@ -1,17 +1,21 @@
 #!/usr/bin/env bash
-# Runs the fuzz targets (the section library loader, then the units layer) under libFuzzer (clang,
-# AddressSanitizer and UndefinedBehaviorSanitizer) for a bounded time each, starting from copies of
-# the stored seed corpora.
+# Runs the fuzz targets (the section library loader, the units layer, then the readers of pictures,
+# material files, table text files and jobs) under libFuzzer (clang, AddressSanitizer and
+# UndefinedBehaviorSanitizer) for a bounded time each, starting from copies of the stored seed
+# corpora.
 # Exits non-zero when the fuzzer finds a crash or a failed check; the input that caused it is
-# left in build-fuzz/. FUZZ_SECONDS sets the time (default 60).
+# left in build-fuzz/. FUZZ_SECONDS sets the time of the library loader (default 60);
+# READER_FUZZ_SECONDS that of each of the other readers (default 20).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${FUZZ_SECONDS:-60}"
+reader_seconds="${READER_FUZZ_SECONDS:-20}"
 build=build-fuzz
 
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVEX_FUZZ=ON -DORVEX_CORE_ONLY=ON -DORVEX_BENCH=OFF -DORVEX_WERROR=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target profile_lib_fuzz units_fuzz
+cmake --build "$build" -j"$(nproc)" --target profile_lib_fuzz units_fuzz \
+    bitmap_fuzz material_fuzz table_text_fuzz job_fuzz
 
 # fuzz TARGET SECONDS: runs one target over a copy of its seed corpus
 fuzz() {
@@ -25,3 +29,6 @@ fuzz() {
 
 fuzz profile_lib "$seconds"
 fuzz units 20
+for reader in bitmap material table_text job; do
+    fuzz "$reader" "$reader_seconds"
+done

@@ -38,17 +38,10 @@ std::unique_ptr<TProfileLib> ReadLibrary(const std::string& path) {
     return lib;
 }
 
-// A typed table name as a library holds it: Persian letters the code page lacks become their
-// usual stand-ins, so "تیر" finds the table stored as "تير". Nothing when it cannot be stored.
-std::optional<std::string> StoredName(const std::string& typed) {
-    const std::optional<std::string> bytes = Utf8ToCp1256(typed);
-    if (!bytes)
-        return std::nullopt;
-    return Cp1256ToUtf8(*bytes);
-}
-
+// A typed table name is compared as a library holds it: Persian letters the code page lacks become
+// their usual stand-ins, so "تیر" finds the table stored as "تير".
 std::optional<std::size_t> FindTable(const TProfileLib& lib, const std::string& typed) {
-    const std::optional<std::string> name = StoredName(typed);
+    const std::optional<std::string> name = StoredName(typed, std::string::npos);
     if (!name)
         return std::nullopt;
     for (std::size_t t = 0; t < lib.TableCount; ++t)
@@ -85,7 +78,7 @@ TSectionTable NewTable(const TProfileLib& lib, const ExchangeOptions& options) {
     if (lib.TableCount >= kMaxTables)
         throw Error("the library " + lib.FileName + " already holds " + std::to_string(kMaxTables) +
                     " tables; table \"" + options.Table + "\" cannot be added");
-    const std::optional<std::string> name = StoredName(options.Table);
+    const std::optional<std::string> name = StoredName(options.Table, std::string::npos);
     if (!name)
         throw Error("the table name \"" + options.Table + "\" has a character that Windows-1256 cannot hold");
     if (name->find_first_not_of(" \t") == std::string::npos)

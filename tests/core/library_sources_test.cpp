@@ -107,7 +107,7 @@ TEST(LibrarySourcesTest, ReportsTheFileAndLineOfEveryFault) {
         {"missing picture", "pkI\tX\ttables/IPE.tsv\tpictures/NONE.bmp\n", "",
          "library.tsv:1: cannot open DIR/pictures/NONE.bmp: No such file or directory"},
         {"picture not a BMP", "pkI\tX\ttables/IPE.tsv\ttables/IPE.tsv\n", "",
-         "library.tsv:1: picture DIR/tables/IPE.tsv is not a Windows BMP file"},
+         "library.tsv:1: picture DIR/tables/IPE.tsv is not a usable BMP file: it does not start with \"BM\""},
         {"picture of another size", "pkI\tX\ttables/IPE.tsv\tpictures/small.bmp\n", "",
          "library.tsv:1: picture DIR/pictures/small.bmp is 32 x 64 pixels, not 64 x 64"},
         // a table file

@@ -138,7 +138,8 @@ TEST_F(MaterialFileTest, RoundTripKeepsUserRowsInOrderAndStandardRowsOut) {
 
 // The stored values are the 80-bit extended layout of the machine's long double.
 TEST_F(MaterialFileTest, ValuesAreStoredAsEightyBitExtended) {
-    const long double values[] = {2400, -0.1L, 1e-4940L, 3.5e4000L, 0.0L, -0.0L};
+    // 4.9e-324 is below the smallest normal double but a normal extended number.
+    const long double values[] = {2400, -0.1L, 4.9e-324L, 1.5e300L, 0.0L, -0.0L};
     for (long double value : values) {
         SCOPED_TRACE(static_cast<double>(value));
         MaterialList list;

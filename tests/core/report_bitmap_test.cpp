@@ -1,7 +1,7 @@
 // Reading the pictures of sections and drawings: every BMP layout a library may hold, and damaged
 // files, which must be refused without reading outside the bytes.
 
-#include "report/Bitmap.h"
+#include "model/Bitmap.h"
 
 #include <gtest/gtest.h>
 
@@ -205,21 +205,30 @@ TEST(Bitmap, DamagedFilesAreRefused) {
         const char* name;
         Bytes bytes;
         bool sizeReadable;
+        const char* message; // completes "the picture is "
     };
     const Case cases[] = {
-        {"empty", {}, false},
-        {"not a bitmap", changed(0, {'P', 'K'}), false},
-        {"header cut short", Bytes(good.begin(), good.begin() + 30), false},
-        {"unknown header size", changed(14, {20, 0, 0, 0}), false},
-        {"zero width", changed(18, {0, 0, 0, 0}), false},
-        {"negative width", changed(18, {0xFD, 0xFF, 0xFF, 0xFF}), false},
-        {"zero height", changed(22, {0, 0, 0, 0}), false},
-        {"huge", changed(18, {0, 0, 1, 0}), false},
-        {"too many pixels", changed(18, {0, 0x40, 0, 0, 0, 0x40, 0, 0}), false},
-        {"pixels cut short", Bytes(good.begin(), good.end() - 1), true},
-        {"pixel offset beyond the end", changed(10, {0xFF, 0xFF, 0xFF, 0x7F}), true},
-        {"unknown bit count", changed(28, {7, 0}), true},
-        {"unknown compression", changed(30, {4, 0, 0, 0}), true},
+        {"empty", {}, false, "the file ends inside its file header"},
+        {"not a bitmap", changed(0, {'P', 'K'}), false, "it does not start with \"BM\""},
+        {"header cut short", Bytes(good.begin(), good.begin() + 30), false,
+         "the file ends inside its bitmap header"},
+        {"unknown header size", changed(14, {20, 0, 0, 0}), false,
+         "its bitmap header size 20 is not one of a BMP file"},
+        {"zero width", changed(18, {0, 0, 0, 0}), false, "its size 0 x 2 is not positive"},
+        {"negative width", changed(18, {0xFD, 0xFF, 0xFF, 0xFF}), false, "its size -3 x 2 is not positive"},
+        {"zero height", changed(22, {0, 0, 0, 0}), false, "its size 3 x 0 is not positive"},
+        {"huge", changed(18, {0, 0, 1, 0}), false,
+         "its size 65536 x 2 is beyond 16384 pixels a side or 16777216 pixels in all"},
+        {"too many pixels", changed(18, {0, 0x40, 0, 0, 0, 0x40, 0, 0}), false,
+         "its size 16384 x 16384 is beyond 16384 pixels a side or 16777216 pixels in all"},
+        {"pixels cut short", Bytes(good.begin(), good.end() - 1), true,
+         "its 2 pixel rows need 24 bytes but only 23 follow the pixel offset"},
+        {"pixel offset beyond the end", changed(10, {0xFF, 0xFF, 0xFF, 0x7F}), true,
+         "the pixel data lies at byte 2147483647, beyond the end of the 78-byte file"},
+        {"unknown bit count", changed(28, {7, 0}), true,
+         "7 bits a pixel with compression 0 is not a layout this reader knows"},
+        {"unknown compression", changed(30, {4, 0, 0, 0}), true,
+         "24 bits a pixel with compression 4 is not a layout this reader knows"},
         {"palette cut short",
          [] {
              Bytes b = MakeBmp({40, 2, 8, 0, Palette(), {1, 0, 5, 0, 2, 3, 4, 0}, 6});
@@ -227,14 +236,22 @@ TEST(Bitmap, DamagedFilesAreRefused) {
              b.resize(14 + 40 + 16);
              return b;
          }(),
-         true},
-        {"run-length stream without its end", MakeBmp({40, 2, 8, 1, Palette(), {2, 1, 1}, 6}), true},
-        {"run-length top row first", MakeBmp({40, -2, 8, 1, Palette(), {0, 1}, 6}), true},
+         true, "the file ends inside its palette"},
+        {"run-length stream without its end", MakeBmp({40, 2, 8, 1, Palette(), {2, 1, 1}, 6}), true,
+         "the file ends inside its run-length pixel data before its end mark"},
+        {"run-length top row first", MakeBmp({40, -2, 8, 1, Palette(), {0, 1}, 6}), true,
+         "a run-length encoded picture cannot be stored top row first"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         EXPECT_EQ(ReadBitmapSize(c.bytes).has_value(), c.sizeReadable);
         EXPECT_FALSE(DecodeBitmap(c.bytes));
+        try {
+            ReadBitmap(c.bytes);
+            ADD_FAILURE() << "decoded";
+        } catch (const BitmapError& e) {
+            EXPECT_EQ(std::string(e.what()), std::string("not a usable BMP file: ") + c.message);
+        }
     }
 }
 

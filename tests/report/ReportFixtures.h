@@ -4,8 +4,8 @@
 // connection and the log lines, so none of this needs the engine or the section library.
 
 #include "design/CalcLog.h"
+#include "model/Bitmap.h"
 #include "model/Records.h"
-#include "report/Bitmap.h"
 #include "workflows/RunTypes.h"
 
 #include <memory>

@@ -2,8 +2,8 @@
 #include "DrawModuleEntry.h"
 #include "PlateSectionDrawing.h"
 #include "ReportFixtures.h"
+#include "model/Bitmap.h"
 #include "model/Errors.h"
-#include "report/Bitmap.h"
 #include "report/Png.h"
 
 #include <gtest/gtest.h>

@@ -26,6 +26,8 @@ struct LeadingNumber {
     long long magnitude = 0;
 };
 
+// Not ParseNumber on purpose: the cell correction turns any text into a number (its leading
+// number, or 0), where a typed box refuses what is not a number as a whole.
 std::optional<LeadingNumber> ReadLeadingNumber(std::string_view text) {
     std::size_t i = 0;
     while (i < text.size() && (text[i] == ' ' || text[i] == '\t'))
@@ -176,7 +178,8 @@ std::string CompletedName(const TSectionTable& table, Extended d, Extended bf, E
     return FirstCharacters(name, kRowNameCapacity);
 }
 
-// The width b for width-thickness ratios, or nothing when the kind gives no rule.
+// The width b for width-thickness ratios, or nothing when the kind gives no rule. Not the rule of
+// ProfileToElement on purpose: the column b and the element's b are separate values (a pipe's differ).
 std::optional<Extended> CompletedWidth(std::uint8_t kind, Extended bf, Extended tw, Extended r) {
     switch (static_cast<TSectionKind>(kind)) {
     case pkI:

@@ -2,10 +2,13 @@
 
 #include "library/Completion.h"
 #include "library/LibraryFiles.h"
+#include "model/AtomicFile.h"
+#include "model/Bitmap.h"
 #include "model/BoundedRead.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
 #include "model/FileLimits.h"
+#include "model/Units.h"
 
 #include <array>
 #include <charconv>
@@ -90,21 +93,20 @@ std::string CheckedName(const Location& at, const std::string& name, std::size_t
                         const std::string& what) {
     if (name.empty())
         at.Fail(what + " is empty");
-    const std::optional<std::string> encoded = Utf8ToCp1256(name);
-    if (!encoded)
+    const std::optional<std::string> stored = StoredName(name, std::string::npos);
+    if (!stored)
         at.Fail(what + " \"" + name + "\" has a character that Windows-1256 cannot hold");
-    if (encoded->size() > maxChars)
+    if (CharacterCount(*stored) > maxChars)
         at.Fail(what + " \"" + name + "\" is longer than " + std::to_string(maxChars) + " characters");
-    return Cp1256ToUtf8(*encoded);
+    return *stored;
 }
 
 double ParseValue(const Location& at, const std::string& text, const std::string& column) {
-    double value = 0;
-    const char* end = text.data() + text.size();
-    const auto [stop, error] = std::from_chars(text.data(), end, value);
-    if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
+    try {
+        return static_cast<double>(ParseNumber(text));
+    } catch (const ConversionError&) {
         at.Fail("value \"" + text + "\" of column " + column + " is not a number");
-    return value;
+    }
 }
 
 bool HasNameIgnoringCase(const std::vector<std::string>& names, const std::string& name) {
@@ -160,18 +162,7 @@ void ParseTableFile(const std::string& path, const std::string& text, TSectionTa
     table.RowCount = static_cast<std::uint8_t>(rowNames.size());
 }
 
-std::int32_t ReadInt32(const std::string& bytes, std::size_t offset) {
-    std::uint32_t value = 0;
-    for (std::size_t i = 4; i-- > 0;)
-        value = (value << 8) | static_cast<unsigned char>(bytes[offset + i]);
-    return static_cast<std::int32_t>(value);
-}
-
-std::int32_t ReadInt16(const std::string& bytes, std::size_t offset) {
-    return static_cast<unsigned char>(bytes[offset]) | (static_cast<unsigned char>(bytes[offset + 1]) << 8);
-}
-
-// The bytes of a BMP file of 64 x 64 pixels, unchanged.
+// The bytes of a BMP file of 64 x 64 pixels, unchanged, once they are known to decode.
 TPicture ReadPicture(const Location& at, const std::string& path) {
     std::string bytes;
     try {
@@ -179,28 +170,17 @@ TPicture ReadPicture(const Location& at, const std::string& path) {
     } catch (const FileError& e) {
         at.Fail(e.what());
     }
-    // File header (14 bytes), then the size of the bitmap header and, in it, width and height:
-    // 16-bit in the old 12-byte header, 32-bit (height negative for top-down) in the later ones.
-    if (bytes.size() < 26 || bytes.compare(0, 2, "BM") != 0)
-        at.Fail("picture " + path + " is not a Windows BMP file");
-    const std::int32_t headerSize = ReadInt32(bytes, 14);
-    std::int32_t width = 0;
-    std::int32_t height = 0;
-    if (headerSize == 12) {
-        width = ReadInt16(bytes, 18);
-        height = ReadInt16(bytes, 20);
-    } else if (headerSize >= 40) {
-        width = ReadInt32(bytes, 18);
-        height = ReadInt32(bytes, 22);
-        if (height < 0 && height != INT32_MIN)
-            height = -height;
-    } else {
-        at.Fail("picture " + path + " is not a Windows BMP file");
+    auto picture = std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    RgbImage image;
+    try {
+        image = ReadBitmap(*picture);
+    } catch (const BitmapError& e) {
+        at.Fail("picture " + path + " is " + e.what());
     }
-    if (width != kPictureSide || height != kPictureSide)
-        at.Fail("picture " + path + " is " + std::to_string(width) + " x " + std::to_string(height) +
-                " pixels, not 64 x 64");
-    return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
+    if (image.Width != kPictureSide || image.Height != kPictureSide)
+        at.Fail("picture " + path + " is " + std::to_string(image.Width) + " x " +
+                std::to_string(image.Height) + " pixels, not 64 x 64");
+    return picture;
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "model/AtomicFile.h"
 #include "model/BoundedRead.h"
+#include "model/ByteCursor.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
 #include "model/FileLimits.h"
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
-#include <locale.h>
 #include <optional>
 #include <system_error>
 #include <unistd.h>
@@ -64,12 +64,13 @@ void AppendExtended(std::string& out, Extended value) {
     out.push_back(static_cast<char>(exponentAndSign >> 8));
 }
 
-// The value of 10 stored bytes, or false for an infinity or a NaN (exponent field all ones).
-bool ReadExtended(const unsigned char* bytes, Extended& value) {
+// The value of the next 10 bytes, or false for an infinity or a NaN (exponent field all ones).
+// The caller has made sure that the bytes are there.
+bool ReadExtended(ByteCursor& in, Extended& value) {
     std::uint64_t mantissa = 0;
-    for (int i = 7; i >= 0; --i)
-        mantissa = (mantissa << 8) | bytes[i];
-    const unsigned exponentAndSign = bytes[8] | (static_cast<unsigned>(bytes[9]) << 8);
+    std::uint16_t exponentAndSign = 0;
+    in.ReadU64(mantissa);
+    in.ReadU16(exponentAndSign);
     const int biased = static_cast<int>(exponentAndSign & 0x7FFF);
     if (biased == 0x7FFF)
         return false;
@@ -78,13 +79,6 @@ bool ReadExtended(const unsigned char* bytes, Extended& value) {
     const Extended magnitude = std::ldexp(static_cast<Extended>(mantissa), exponent);
     value = (exponentAndSign & 0x8000) ? -magnitude : magnitude;
     return true;
-}
-
-std::int32_t ReadInt32(const unsigned char* bytes) {
-    const std::uint32_t raw = bytes[0] | (static_cast<std::uint32_t>(bytes[1]) << 8) |
-                              (static_cast<std::uint32_t>(bytes[2]) << 16) |
-                              (static_cast<std::uint32_t>(bytes[3]) << 24);
-    return static_cast<std::int32_t>(raw);
 }
 
 void AppendInt32(std::string& out, std::int32_t value) {
@@ -117,16 +111,11 @@ bool IsStandardMaterial(const MaterialRow& row) {
 }
 
 Extended MaterialValue(const std::string& text) {
-    const char* begin = text.c_str();
-    char* end = nullptr;
-    // Cell texts always use "." whatever the process locale is.
-    static const locale_t cLocale = ::newlocale(LC_ALL_MASK, "C", locale_t{});
-    const Extended value = ::strtold_l(begin, &end, cLocale);
-    while (end != nullptr && (*end == ' ' || *end == '\t'))
-        ++end;
-    if (end == begin || *end != '\0' || !std::isfinite(value))
+    try {
+        return ParseNumber(text);
+    } catch (const ConversionError&) {
         throw ConversionError("\"" + text + "\" is not a valid material value");
-    return value;
+    }
 }
 
 bool FindMaterial(const MaterialList& list, const std::string& name, TMaterial& material) {
@@ -167,33 +156,50 @@ MaterialLoadResult LoadMaterials(MaterialList& list, const std::string& path) {
     if (error)
         throw FileError("cannot open " + path + ": " + error.message());
 
-    const std::string content = ReadFileBounded(path, kMaxMaterialFileBytes, "material");
-    const auto* bytes = reinterpret_cast<const unsigned char*>(content.data());
-    if (content.size() < kMaterialCountSize) {
+    return ParseMaterialFile(ReadFileBounded(path, kMaxMaterialFileBytes, "material"), path, list);
+}
+
+MaterialLoadResult ParseMaterialFile(const std::string& content, const std::string& path,
+                                     MaterialList& list) {
+    list.Rows.clear();
+    for (const StandardMaterial& standard : StandardMaterials)
+        AddMaterialRow(list, standard.Name, standard.Fy, standard.Fu, standard.E);
+
+    MaterialLoadResult result;
+    ByteCursor in(content);
+    std::int32_t count = 0;
+    if (!in.ReadI32(count)) {
         result.Warning = DamagedWarning(path, "it is too short to hold its count of materials", 0);
         return result;
     }
-    const std::int32_t count = ReadInt32(bytes);
     if (count < 0) {
         result.Warning = DamagedWarning(path, "its count of materials is " + std::to_string(count), 0);
         return result;
     }
-    const std::size_t whole = (content.size() - kMaterialCountSize) / kMaterialRecordSize;
+    const std::size_t whole = in.Remaining() / kMaterialRecordSize;
     const std::size_t expected = static_cast<std::size_t>(count);
     const std::size_t available = std::min(expected, whole);
     for (std::size_t i = 0; i < available; ++i) {
-        const unsigned char* record = bytes + kMaterialCountSize + i * kMaterialRecordSize;
-        const std::size_t length = std::min<std::size_t>(record[0], kMaterialNameCapacity);
-        const std::string name = Cp1256ToUtf8(std::string(reinterpret_cast<const char*>(record + 1), length));
+        // Only whole records are read, so none of these reads can fail.
+        std::uint8_t length = 0;
+        std::string_view field;
+        in.ReadU8(length);
+        in.ReadBytes(kMaterialNameCapacity, field);
+        const std::string name(field.substr(0, std::min<std::size_t>(length, kMaterialNameCapacity)));
         Extended fy = 0, fu = 0, e = 0;
-        const unsigned char* values = record + 1 + kMaterialNameCapacity;
-        if (!ReadExtended(values, fy) || !ReadExtended(values + kExtendedSize, fu) ||
-            !ReadExtended(values + 2 * kExtendedSize, e)) {
+        if (!ReadExtended(in, fy) || !ReadExtended(in, fu) || !ReadExtended(in, e)) {
             result.Warning = DamagedWarning(
                 path, "material " + std::to_string(i + 1) + " has a value that is not a number", i);
             return result;
         }
-        AddMaterialRow(list, name, fy, fu, e);
+        // The table holds a value as the text of a double; a larger one could not be shown.
+        const Extended largest = std::max({std::fabs(fy), std::fabs(fu), std::fabs(e)});
+        if (largest > DBL_MAX) {
+            result.Warning = DamagedWarning(
+                path, "material " + std::to_string(i + 1) + " has a value out of the range of numbers", i);
+            return result;
+        }
+        AddMaterialRow(list, Cp1256ToUtf8(name), fy, fu, e);
     }
     if (available < expected)
         result.Warning = DamagedWarning(
@@ -208,14 +214,13 @@ std::string EncodeMaterialFile(const MaterialList& list) {
     for (const MaterialRow& row : list.Rows) {
         if (IsStandardMaterial(row))
             continue;
-        const std::optional<std::string> encoded = Utf8ToCp1256(row.Name);
-        if (!encoded)
+        const std::optional<std::string> name = StoredNameBytes(row.Name, kMaterialNameCapacity);
+        if (!name)
             throw FileError("the material name \"" + row.Name +
                             "\" has a character that Windows-1256 cannot hold");
-        const std::string name = encoded->substr(0, kMaterialNameCapacity);
-        records.push_back(static_cast<char>(name.size()));
-        records += name;
-        records.append(kMaterialNameCapacity - name.size(), '\0');
+        records.push_back(static_cast<char>(name->size()));
+        records += *name;
+        records.append(kMaterialNameCapacity - name->size(), '\0');
         AppendExtended(records, MaterialValue(row.Fy));
         AppendExtended(records, MaterialValue(row.Fu));
         AppendExtended(records, MaterialValue(row.E));

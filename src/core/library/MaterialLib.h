@@ -71,6 +71,9 @@ struct MaterialLoadResult {
 // FileError when the file exists but cannot be read; `list` then holds the standard materials.
 MaterialLoadResult LoadMaterials(MaterialList& list, const std::string& path);
 
+// The same for the bytes of a material file; `path` only names the file in the warning.
+MaterialLoadResult ParseMaterialFile(const std::string& bytes, const std::string& path, MaterialList& list);
+
 // Writes the rows that are not standard to `path`, creating its folder when needed; the previous
 // file survives a failed write. Raises FileError when the file cannot be written or a name has a
 // character that Windows-1256 lacks, and ConversionError when a stress text is not a number.

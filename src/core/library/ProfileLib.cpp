@@ -123,6 +123,7 @@ void RowToElement(const TSectionTable& table, std::size_t row, TElement& element
     element.Iy = RowValue(table, row, "Iy");
     element.Sy = RowValue(table, row, "Sy");
     element.ry = RowValue(table, row, "ry");
+    // Not the completion's rule for the column b on purpose: the two are separate values (a pipe's differ).
     switch (element.Kind) {
     case pkI:
     case pkT:

@@ -1,8 +1,8 @@
 #include "library/ProfileLibFile.h"
 
-#include "library/ByteCursor.h"
 #include "model/AtomicFile.h"
 #include "model/BoundedRead.h"
+#include "model/ByteCursor.h"
 #include "model/Cp1256.h"
 #include "model/FileLimits.h"
 
@@ -276,16 +276,15 @@ void AppendF64(std::string& out, double value) {
 // `what` and `owner` name the field in the message.
 void AppendName(std::string& out, const std::string& name, std::size_t capacity, const char* what,
                 const TSectionTable* owner = nullptr) {
-    const std::optional<std::string> encoded = Utf8ToCp1256(FirstCharacters(name, capacity));
+    const std::optional<std::string> encoded = StoredNameBytes(name, capacity);
     if (!encoded) {
         const std::string ownerText = owner ? " of table \"" + owner->TableName + "\"" : "";
         throw FileError(std::string(what) + " \"" + name + "\"" + ownerText +
                         " has a character that Windows-1256 cannot hold");
     }
-    const std::size_t length = std::min(encoded->size(), capacity);
-    AppendU8(out, static_cast<std::uint8_t>(length));
-    out.append(*encoded, 0, length);
-    out.append(capacity - length, '\0');
+    AppendU8(out, static_cast<std::uint8_t>(encoded->size()));
+    out += *encoded;
+    out.append(capacity - encoded->size(), '\0');
 }
 
 void CheckCapacities(const TProfileLib& lib) {

@@ -3,6 +3,7 @@
 #include "library/Completion.h"
 #include "model/Cp1256.h"
 #include "model/Units.h"
+#include "model/Utf8.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,55 +22,19 @@ std::string Encoded(const std::string& text, const std::string& what) {
     // A tab or line break inside a name would shift the fields of the line when it is read back.
     if (text.find_first_of("\t\r\n") != std::string::npos)
         throw Error(what + " \"" + text + "\" holds a tab or line break, which a text file cannot keep");
-    const std::optional<std::string> bytes = Utf8ToCp1256(text);
+    const std::optional<std::string> bytes = StoredNameBytes(text, std::string::npos);
     if (!bytes)
         throw Error(what + " \"" + text + "\" has a character that Windows-1256 cannot hold");
     return *bytes;
-}
-
-bool IsContinuation(unsigned char byte) {
-    return (byte & 0xC0) == 0x80;
 }
 
 // True when the bytes are well-formed UTF-8 with at least one character beyond ASCII. Windows-1256
 // text with Persian letters practically never is: its letters are lead bytes followed by letters,
 // not by continuation bytes.
 bool IsUtf8Text(std::string_view bytes) {
-    bool beyondAscii = false;
-    for (std::size_t i = 0; i < bytes.size();) {
-        const auto lead = static_cast<unsigned char>(bytes[i]);
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        }
-        std::size_t extra = 0;
-        unsigned char low = 0x80;
-        unsigned char high = 0xBF;
-        if (lead >= 0xC2 && lead <= 0xDF) {
-            extra = 1;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            extra = 2;
-            low = lead == 0xE0 ? 0xA0 : 0x80;  // no overlong forms
-            high = lead == 0xED ? 0x9F : 0xBF; // no surrogates
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            extra = 3;
-            low = lead == 0xF0 ? 0x90 : 0x80;
-            high = lead == 0xF4 ? 0x8F : 0xBF;
-        } else {
-            return false;
-        }
-        if (i + extra >= bytes.size())
-            return false;
-        const auto second = static_cast<unsigned char>(bytes[i + 1]);
-        if (second < low || second > high)
-            return false;
-        for (std::size_t k = 2; k <= extra; ++k)
-            if (!IsContinuation(static_cast<unsigned char>(bytes[i + k])))
-                return false;
-        i += extra + 1;
-        beyondAscii = true;
-    }
-    return beyondAscii;
+    const bool beyondAscii =
+        std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return beyondAscii && IsValidUtf8(bytes);
 }
 
 // Lines end with CR LF, a lone LF or a lone CR; a line end after the last line opens no new line.
@@ -123,14 +88,12 @@ std::string ValueText(const TSectionTable& table, std::size_t row, std::size_t c
 
 // The field as UTF-8 text, holding only characters a library file can keep.
 std::string FieldText(std::string_view field, bool utf8, std::size_t capacity, std::size_t line) {
-    if (!utf8)
-        return FirstCharacters(Cp1256ToUtf8(std::string(field)), capacity);
-    const std::string text = FirstCharacters(std::string(field), capacity);
-    const std::optional<std::string> bytes = Utf8ToCp1256(text);
-    if (!bytes)
-        throw FileError("line " + std::to_string(line) + ": the name \"" + text +
+    const std::string text = utf8 ? std::string(field) : Cp1256ToUtf8(std::string(field));
+    const std::optional<std::string> name = StoredName(text, capacity);
+    if (!name)
+        throw FileError("line " + std::to_string(line) + ": the name \"" + FirstCharacters(text, capacity) +
                         "\" has a character that Windows-1256 cannot hold");
-    return Cp1256ToUtf8(*bytes);
+    return *name;
 }
 
 } // namespace

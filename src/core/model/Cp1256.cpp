@@ -1,5 +1,7 @@
 #include "model/Cp1256.h"
 
+#include "model/Utf8.h"
+
 #include <cstdint>
 #include <unordered_map>
 
@@ -19,63 +21,6 @@ constexpr char32_t kHighHalf[128] = {
     0x063A, 0x0640, 0x0641, 0x0642, 0x0643, 0x00E0, 0x0644, 0x00E2, 0x0645, 0x0646, 0x0647, 0x0648, 0x00E7,
     0x00E8, 0x00E9, 0x00EA, 0x00EB, 0x0649, 0x064A, 0x00EE, 0x00EF, 0x064B, 0x064C, 0x064D, 0x064E, 0x00F4,
     0x064F, 0x0650, 0x00F7, 0x0651, 0x00F9, 0x0652, 0x00FB, 0x00FC, 0x200E, 0x200F, 0x06D2};
-
-void AppendUtf8(std::string& out, char32_t c) {
-    if (c < 0x80) {
-        out.push_back(static_cast<char>(c));
-    } else if (c < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (c >> 6)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else if (c < 0x10000) {
-        out.push_back(static_cast<char>(0xE0 | (c >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xF0 | (c >> 18)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 12) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | ((c >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (c & 0x3F)));
-    }
-}
-
-// Decodes one code point at `i`, advancing it; an invalid sequence yields U+FFFD.
-char32_t NextCodePoint(const std::string& text, std::size_t& i) {
-    const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
-    const unsigned char lead = byte(i);
-    int extra = 0;
-    char32_t c = 0;
-    if (lead < 0x80) {
-        ++i;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        extra = 1;
-        c = lead & 0x1F;
-    } else if ((lead & 0xF0) == 0xE0) {
-        extra = 2;
-        c = lead & 0x0F;
-    } else if ((lead & 0xF8) == 0xF0) {
-        extra = 3;
-        c = lead & 0x07;
-    } else {
-        ++i;
-        return 0xFFFD;
-    }
-    if (i + static_cast<std::size_t>(extra) >= text.size()) {
-        i = text.size();
-        return 0xFFFD;
-    }
-    for (int k = 1; k <= extra; ++k) {
-        const unsigned char next = byte(i + static_cast<std::size_t>(k));
-        if ((next & 0xC0) != 0x80) {
-            i += static_cast<std::size_t>(k);
-            return 0xFFFD;
-        }
-        c = (c << 6) | (next & 0x3F);
-    }
-    i += static_cast<std::size_t>(extra) + 1;
-    return c;
-}
 
 const std::unordered_map<char32_t, unsigned char>& EncodeTable() {
     static const std::unordered_map<char32_t, unsigned char> table = [] {
@@ -116,12 +61,14 @@ std::optional<std::string> Utf8ToCp1256(const std::string& text) {
     out.reserve(text.size());
     const auto& table = EncodeTable();
     for (std::size_t i = 0; i < text.size();) {
-        const char32_t c = NextCodePoint(text, i);
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
+        const std::optional<char32_t> c = DecodeUtf8(text, i);
+        if (!c)
+            return std::nullopt;
+        if (*c < 0x80) {
+            out.push_back(static_cast<char>(*c));
             continue;
         }
-        const auto found = table.find(c);
+        const auto found = table.find(*c);
         if (found == table.end())
             return std::nullopt;
         out.push_back(static_cast<char>(found->second));
@@ -132,7 +79,7 @@ std::optional<std::string> Utf8ToCp1256(const std::string& text) {
 std::size_t CharacterCount(const std::string& text) {
     std::size_t count = 0;
     for (std::size_t i = 0; i < text.size();) {
-        NextCodePoint(text, i);
+        DecodeUtf8(text, i);
         ++count;
     }
     return count;
@@ -141,8 +88,19 @@ std::size_t CharacterCount(const std::string& text) {
 std::string FirstCharacters(const std::string& text, std::size_t count) {
     std::size_t i = 0;
     for (std::size_t n = 0; n < count && i < text.size(); ++n)
-        NextCodePoint(text, i);
+        DecodeUtf8(text, i);
     return text.substr(0, i);
+}
+
+std::optional<std::string> StoredNameBytes(const std::string& name, std::size_t capacity) {
+    return Utf8ToCp1256(FirstCharacters(name, capacity));
+}
+
+std::optional<std::string> StoredName(const std::string& name, std::size_t capacity) {
+    const std::optional<std::string> bytes = StoredNameBytes(name, capacity);
+    if (!bytes)
+        return std::nullopt;
+    return Cp1256ToUtf8(*bytes);
 }
 
 } // namespace orvex

@@ -4,10 +4,10 @@
 
 #include <cctype>
 #include <charconv>
-#include <limits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <limits>
 
 namespace orvex {
 
@@ -184,7 +184,7 @@ bool IsForceUnit(const std::string& text) {
     return unit == "ton" || unit == "kg" || unit == "n";
 }
 
-Extended ParseQuantity(const std::string& text, TQuantityKind kind) {
+Extended ParseNumber(const std::string& text) {
     std::size_t first = 0;
     std::size_t last = text.size();
     while (first < last && (text[first] == ' ' || text[first] == '\t'))
@@ -233,7 +233,11 @@ Extended ParseQuantity(const std::string& text, TQuantityKind kind) {
         throw ConversionError("\"" + text + "\" is out of the range of numbers");
     if (parsed.ec != std::errc() || parsed.ptr != body.data() + body.size())
         throw fail();
-    const Extended internal = value * ToInternalFactor(kind);
+    return value;
+}
+
+Extended ParseQuantity(const std::string& text, TQuantityKind kind) {
+    const Extended internal = ParseNumber(text) * ToInternalFactor(kind);
     if (std::fabs(internal) > std::numeric_limits<double>::max())
         throw ConversionError("\"" + text + "\" is out of the range of numbers");
     return internal;

@@ -38,9 +38,15 @@ Extended ToDisplayFactor(TQuantityKind kind);
 Extended ToInternal(TQuantityKind kind, Extended value);
 Extended ToDisplay(TQuantityKind kind, Extended value);
 
-// Reads typed text ("." decimal separator, optional sign and exponent, surrounding blanks
-// allowed) as a number in display units and returns it in internal units. Raises ConversionError
-// for anything else, an empty text included.
+// The one grammar of a number written as text, for typed boxes and for every file that holds
+// numbers as text: blanks or tabs around, an optional sign, digits with at most one ".", an
+// optional exponent; no hexadecimal, infinity or NaN, and no locale. Raises ConversionError for
+// anything else (an empty text included) and for a number beyond the range of a double. (The
+// section manager's cell correction, NormalizeCellValue, is lenient on purpose.)
+Extended ParseNumber(const std::string& text);
+
+// Typed text read as ParseNumber reads it, as a number in display units, returned in internal
+// units. Raises ConversionError as ParseNumber does.
 Extended ParseQuantity(const std::string& text, TQuantityKind kind);
 
 // An internal value in display units with CurrentUnits.Decimals and ShowZero, as every report

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "report/Bitmap.h"
+#include "model/Bitmap.h"
 
 #include <cstdint>
 #include <vector>

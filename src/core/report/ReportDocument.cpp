@@ -1,8 +1,8 @@
 #include "report/ReportDocument.h"
 
+#include "model/Bitmap.h"
 #include "model/Errors.h"
 #include "model/Units.h"
-#include "report/Bitmap.h"
 
 #include <cmath>
 

@@ -5,12 +5,10 @@
 #include <cstdint>
 #include <cstring>
 #include <string_view>
+#include <vector>
 
 namespace orvex {
 
-// A read position in a byte buffer. Every read either takes all the bytes it asks for and
-// advances, or returns false and leaves the cursor where it was: nothing ever reads past the end.
-// Multi-byte integers are little-endian.
 // The unsigned integer of `width` (at most 8) little-endian bytes at `bytes`.
 inline std::uint64_t LittleEndian(const char* bytes, std::size_t width) {
     if constexpr (std::endian::native == std::endian::little) {
@@ -25,12 +23,33 @@ inline std::uint64_t LittleEndian(const char* bytes, std::size_t width) {
     }
 }
 
+// A read position in a byte buffer. Every read either takes all the bytes it asks for and
+// advances, or returns false and leaves the cursor where it was: nothing ever reads past the end.
+// Multi-byte integers are little-endian.
 class ByteCursor {
   public:
     explicit ByteCursor(std::string_view bytes) : data_(bytes.data()), size_(bytes.size()) {}
+    explicit ByteCursor(const std::vector<std::uint8_t>& bytes)
+        : data_(reinterpret_cast<const char*>(bytes.data())), size_(bytes.size()) {}
 
     std::size_t Remaining() const { return size_ - offset_; }
     std::size_t Offset() const { return offset_; }
+    std::size_t Size() const { return size_; }
+
+    // Moves to `offset` from the start; false, without moving, beyond the end.
+    bool Seek(std::uint64_t offset) {
+        if (offset > size_)
+            return false;
+        offset_ = static_cast<std::size_t>(offset);
+        return true;
+    }
+
+    bool Skip(std::uint64_t count) {
+        if (count > Remaining())
+            return false;
+        offset_ += static_cast<std::size_t>(count);
+        return true;
+    }
 
     bool ReadBytes(std::size_t count, std::string_view& out) {
         if (count > Remaining())
@@ -47,6 +66,32 @@ class ByteCursor {
         out = static_cast<std::uint8_t>(value);
         return true;
     }
+
+    bool ReadU16(std::uint16_t& out) {
+        std::uint64_t value = 0;
+        if (!ReadLittleEndian(2, value))
+            return false;
+        out = static_cast<std::uint16_t>(value);
+        return true;
+    }
+
+    bool ReadU32(std::uint32_t& out) {
+        std::uint64_t value = 0;
+        if (!ReadLittleEndian(4, value))
+            return false;
+        out = static_cast<std::uint32_t>(value);
+        return true;
+    }
+
+    bool ReadI32(std::int32_t& out) {
+        std::uint32_t value = 0;
+        if (!ReadU32(value))
+            return false;
+        out = static_cast<std::int32_t>(value);
+        return true;
+    }
+
+    bool ReadU64(std::uint64_t& out) { return ReadLittleEndian(8, out); }
 
     bool ReadI64(std::int64_t& out) {
         std::uint64_t value = 0;
