@@ -3,7 +3,7 @@
 // Small fabricated run results for the report tests: the report code only reads the element, the
 // connection and the log lines, so none of this needs the engine or the section library.
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 #include "model/Records.h"
 #include "report/Bitmap.h"
 #include "workflows/RunTypes.h"

@@ -1,4 +1,4 @@
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 
 namespace orvex {
 
