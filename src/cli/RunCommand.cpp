@@ -47,13 +47,14 @@ std::string Canonical(const std::string& text, std::initializer_list<const char*
     return text;
 }
 
-void ApplyUnits(const UnitsSettings& units) {
+orvex::TUnits DisplayUnits(const UnitsSettings& settings) {
     // The units panel offers exactly these texts and the report prints them as they are.
-    orvex::TUnits& current = orvex::CurrentUnits;
-    current.LengthUnit = current.OldLengthUnit = Canonical(units.Length, {"m", "cm", "mm"});
-    current.ForceUnit = current.OldForceUnit = Canonical(units.Force, {"Ton", "Kg", "N"});
-    current.Decimals = static_cast<std::uint8_t>(units.Decimals);
-    current.ShowZero = units.ShowZero;
+    orvex::TUnits units;
+    units.LengthUnit = units.OldLengthUnit = Canonical(settings.Length, {"m", "cm", "mm"});
+    units.ForceUnit = units.OldForceUnit = Canonical(settings.Force, {"Ton", "Kg", "N"});
+    units.Decimals = static_cast<std::uint8_t>(settings.Decimals);
+    units.ShowZero = settings.ShowZero;
+    return units;
 }
 
 nlohmann::json ReadJobDocument(const std::string& path) {
@@ -78,7 +79,7 @@ struct RunOutcome {
     orvex::ReportInfo Report;
 };
 
-RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
+RunOutcome Run(const Job& job, const orvex::RunContext& context) {
     RunOutcome outcome;
     ordered_json& result = outcome.Result;
     result["workflow"] = WorkflowName(job.Kind);
@@ -86,7 +87,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     ordered_json logs = ordered_json::array();
     switch (job.Kind) {
     case Workflow::Beam: {
-        const orvex::BeamRunResult run = orvex::RunBeam(job.Beam, lib);
+        const orvex::BeamRunResult run = orvex::RunBeam(job.Beam, context);
         outcome.Report = orvex::BuildBeamReport(run);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Element);
@@ -95,7 +96,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         break;
     }
     case Workflow::Column: {
-        const orvex::ColumnRunResult run = orvex::RunColumn(job.Column, lib);
+        const orvex::ColumnRunResult run = orvex::RunColumn(job.Column, context);
         outcome.Report = orvex::BuildColumnReport(run);
         result["found"] = run.Found;
         result["element"] = ElementToJson(run.Element);
@@ -103,7 +104,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         break;
     }
     case Workflow::Connection: {
-        const orvex::ConnectionRunResult run = orvex::RunConnection(job.Connection, lib);
+        const orvex::ConnectionRunResult run = orvex::RunConnection(job.Connection, context);
         const orvex::TPicture detail = run.Found ? orvex::ConnectionDetailPicture(run.Connection) : nullptr;
         outcome.Report = orvex::BuildConnectionReport(run, detail);
         result["found"] = run.Found;
@@ -117,7 +118,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     const auto& items = outcome.Report.Document.Items();
     const auto* title = items.empty() ? nullptr : std::get_if<orvex::ReportLine>(&items.front());
     result["title"] = title ? title->Text : "";
-    result["units"] = orvex::CurrentUnits.ForceUnit + "." + orvex::CurrentUnits.LengthUnit;
+    result["units"] = context.Units.ForceUnit + "." + context.Units.LengthUnit;
     result["logs"] = logs;
     result["document"] = DocumentToJson(outcome.Report.Document);
     // keep the contract's key order: title and units after found
@@ -132,11 +133,11 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
 
 void RunJob(const RunOptions& options) {
     Job job = ReadJob(ReadJobDocument(options.JobPath));
-    ApplyUnits(job.Units);
 
     const std::string programDir = ProgramDirectory();
-    orvex::TProfileLib& lib = orvex::MainProfileLib;
-    lib = orvex::TProfileLib{};
+    // The library is large; keep it off the stack.
+    const auto library = std::make_unique<orvex::TProfileLib>();
+    orvex::TProfileLib& lib = *library;
     lib.FileName = job.LibraryPath.empty() ? programDir + "/OrvexMainProfile.OPR" : job.LibraryPath;
     orvex::LoadProfileLib(lib);
 
@@ -152,7 +153,7 @@ void RunJob(const RunOptions& options) {
     job.Connection.Beam.Material = ResolveMaterial(materials, job.BeamMaterial);
     job.Connection.Column.Material = ResolveMaterial(materials, job.ColumnMaterial);
 
-    const RunOutcome outcome = Run(job, lib);
+    const RunOutcome outcome = Run(job, orvex::RunContext{DisplayUnits(job.Units), lib});
     std::string bytes;
     if (options.Format == "json")
         bytes = outcome.Result.dump(2) + "\n";

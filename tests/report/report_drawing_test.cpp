@@ -1,8 +1,8 @@
 #include "ConnectionDrawing.h"
-#include "ReportFixtures.h"
 #include "model/Errors.h"
 #include "report/Bitmap.h"
 #include "report/Png.h"
+#include "support/ReportFixtures.h"
 
 #include <gtest/gtest.h>
 

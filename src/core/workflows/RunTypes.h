@@ -2,6 +2,7 @@
 
 #include "model/CalcLog.h"
 #include "model/Records.h"
+#include "model/Units.h"
 
 #include <cstdint>
 
@@ -13,10 +14,12 @@ enum TRunMode : std::uint8_t {
 };
 
 // What one beam run leaves behind: the element as the engine left it, whether a design found a
-// section (always true for an analysis), and the two logs.
+// section (always true for an analysis), the two logs, and the display units the run read its
+// boxes in and its logs and report print in.
 struct BeamRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
+    TUnits Units;
     TElement Element;
     CalcLog BendingLog;
     CalcLog ShearLog;
@@ -25,6 +28,7 @@ struct BeamRunResult {
 struct ColumnRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
+    TUnits Units;
     TElement Element;
     CalcLog Log;
 };
@@ -32,6 +36,7 @@ struct ColumnRunResult {
 struct ConnectionRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
+    TUnits Units;
     TConnectionSimple Connection;
     CalcLog Log;
 };
