@@ -42,13 +42,14 @@ std::string Canonical(const std::string& text, std::initializer_list<const char*
     return text;
 }
 
-void ApplyUnits(const UnitsSettings& units) {
+orvex::TUnits DisplayUnits(const UnitsSettings& settings) {
     // The units panel offers exactly these texts and the report prints them as they are.
-    orvex::TUnits& current = orvex::CurrentUnits;
-    current.LengthUnit = current.OldLengthUnit = Canonical(units.Length, {"m", "cm", "mm"});
-    current.ForceUnit = current.OldForceUnit = Canonical(units.Force, {"Ton", "Kg", "N"});
-    current.Decimals = static_cast<std::uint8_t>(units.Decimals);
-    current.ShowZero = units.ShowZero;
+    orvex::TUnits units;
+    units.LengthUnit = units.OldLengthUnit = Canonical(settings.Length, {"m", "cm", "mm"});
+    units.ForceUnit = units.OldForceUnit = Canonical(settings.Force, {"Ton", "Kg", "N"});
+    units.Decimals = static_cast<std::uint8_t>(settings.Decimals);
+    units.ShowZero = settings.ShowZero;
+    return units;
 }
 
 nlohmann::json ReadJobDocument(const std::string& path) {
@@ -79,7 +80,7 @@ struct RunOutcome {
     orvex::ReportInfo Report;
 };
 
-RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
+RunOutcome Run(const Job& job, const orvex::RunContext& context) {
     RunOutcome outcome;
     ordered_json& result = outcome.Result;
     result["workflow"] = WorkflowName(job.Kind);
@@ -88,7 +89,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     const orvex::PictureMakerSource pictures = []() -> orvex::PictureMaker& { return DrawingModule(); };
     switch (job.Kind) {
     case Workflow::Beam: {
-        orvex::BeamRunResult run = orvex::RunBeam(job.Beam, lib);
+        orvex::BeamRunResult run = orvex::RunBeam(job.Beam, context);
         orvex::ChooseSectionPicture(run.Element, pictures);
         outcome.Report = orvex::BuildBeamReport(run);
         result["found"] = run.Found;
@@ -99,7 +100,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         break;
     }
     case Workflow::Column: {
-        orvex::ColumnRunResult run = orvex::RunColumn(job.Column, lib);
+        orvex::ColumnRunResult run = orvex::RunColumn(job.Column, context);
         orvex::ChooseSectionPicture(run.Element, pictures);
         outcome.Report = orvex::BuildColumnReport(run);
         result["found"] = run.Found;
@@ -109,7 +110,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
         break;
     }
     case Workflow::Connection: {
-        const orvex::ConnectionRunResult run = orvex::RunConnection(job.Connection, lib);
+        const orvex::ConnectionRunResult run = orvex::RunConnection(job.Connection, context);
         const orvex::TPicture detail = orvex::ChooseConnectionPicture(run, pictures);
         outcome.Report = orvex::BuildConnectionReport(run, detail);
         result["found"] = run.Found;
@@ -124,7 +125,7 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
     const auto& items = outcome.Report.Document.Items();
     const auto* title = items.empty() ? nullptr : std::get_if<orvex::ReportLine>(&items.front());
     result["title"] = title ? title->Text : "";
-    result["units"] = orvex::CurrentUnits.ForceUnit + "." + orvex::CurrentUnits.LengthUnit;
+    result["units"] = context.Units.ForceUnit + "." + context.Units.LengthUnit;
     result["logs"] = logs;
     result["document"] = DocumentToJson(outcome.Report.Document);
     // keep the contract's key order: title and units after found
@@ -139,10 +140,11 @@ RunOutcome Run(Job& job, orvex::TProfileLib& lib) {
 
 void RunJob(const RunOptions& options) {
     Job job = ReadJob(ReadJobDocument(options.JobPath));
-    ApplyUnits(job.Units);
 
     const std::string programDir = ProgramDirectory();
-    orvex::TProfileLib& lib = orvex::MainProfileLib;
+    // The library is large; keep it off the stack.
+    const auto library = std::make_unique<orvex::TProfileLib>();
+    orvex::TProfileLib& lib = *library;
     lib.FileName = job.LibraryPath.empty() ? programDir + "/OrvexMainProfile.OPR" : job.LibraryPath;
     orvex::LoadProfileLib(lib);
 
@@ -158,7 +160,7 @@ void RunJob(const RunOptions& options) {
     job.Connection.Beam.Material = ResolveMaterial(materials, job.BeamMaterial);
     job.Connection.Column.Material = ResolveMaterial(materials, job.ColumnMaterial);
 
-    const RunOutcome outcome = Run(job, lib);
+    const RunOutcome outcome = Run(job, orvex::RunContext{DisplayUnits(job.Units), lib});
     std::string bytes;
     if (options.Format == "json")
         bytes = outcome.Result.dump(2) + "\n";

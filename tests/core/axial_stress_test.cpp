@@ -1,5 +1,7 @@
 #include "design/AxialStress.h"
 #include "model/Errors.h"
+#include "support/ExpectThrow.h"
+#include "support/Units.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -10,11 +12,6 @@ using namespace orvex;
 using ::testing::ElementsAreArray;
 
 namespace {
-
-struct UnitsGuard {
-    TUnits saved = CurrentUnits;
-    ~UnitsGuard() { CurrentUnits = saved; }
-};
 
 // St 37: Cc = 131.422
 TElement Column(long double Kx, long double Ky, long double Lbx, long double Lby, long double rx,
@@ -84,10 +81,7 @@ TEST(AxialStressTest, BothBranchesAndTheLimitingSlenderness) {
 }
 
 TEST(AxialStressTest, OnlyTheStressLineFollowsTheDisplayUnits) {
-    UnitsGuard guard;
-    CurrentUnits.LengthUnit = "m";
-    CurrentUnits.ForceUnit = "Ton";
-    CalcLog log;
+    CalcLog log(test::MakeUnits("m", "Ton"));
     ColumnAllowableAxialStress(log, Column(1, 0.5, 350, 700, 2, 2));
     EXPECT_THAT(log.Lines(),
                 ElementsAreArray<std::string>({"Kx = 1", "Ky = 0.5", "landaX = 175", "landaY = 175",
@@ -116,11 +110,6 @@ TEST(AxialStressTest, ValuesThatWouldDivideByZeroRaiseArithmeticError) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CalcLog log;
-        try {
-            ColumnAllowableAxialStress(log, c.element);
-            ADD_FAILURE() << "no error";
-        } catch (const ArithmeticError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_THROW_MESSAGE(ColumnAllowableAxialStress(log, c.element), ArithmeticError, c.message);
     }
 }

@@ -3,7 +3,9 @@
 #include "design/Classification.h"
 #include "model/Errors.h"
 
-#include "beam_test_support.h"
+#include "support/ElementFixtures.h"
+#include "support/ExpectThrow.h"
+#include "support/Units.h"
 
 #include <algorithm>
 #include <gtest/gtest.h>
@@ -36,7 +38,6 @@ TElement DefaultBeam() {
 }
 
 TEST(CheckBeamBendingTest, WholeLogOfTheDefaultBeam) {
-    UnitsGuard units;
     CalcLog log;
     log.Add("stale");
     EXPECT_TRUE(CheckBeamBending(log, DefaultBeam()));
@@ -72,10 +73,7 @@ TEST(CheckBeamBendingTest, WholeLogOfTheDefaultBeam) {
 }
 
 TEST(CheckBeamBendingTest, TonAndMetreConvertStressesAndLengthsNotRatios) {
-    UnitsGuard units;
-    CurrentUnits.LengthUnit = "m";
-    CurrentUnits.ForceUnit = "Ton";
-    CalcLog log;
+    CalcLog log(test::MakeUnits("m", "Ton"));
     EXPECT_TRUE(CheckBeamBending(log, DefaultBeam()));
     const Lines& lines = log.Lines();
     ASSERT_EQ(lines.size(), 28u);
@@ -126,7 +124,6 @@ const VerdictCase kVerdictCases[] = {
 };
 
 TEST(CheckBeamBendingTest, Verdicts) {
-    UnitsGuard units;
     for (const VerdictCase& c : kVerdictCases) {
         SCOPED_TRACE(c.name);
         CalcLog log;
@@ -138,7 +135,6 @@ TEST(CheckBeamBendingTest, Verdicts) {
 }
 
 TEST(CheckBeamBendingTest, StopsAtASlenderSection) {
-    UnitsGuard units;
     TElement e = DefaultBeam();
     e.Kind = pkZ;
     CalcLog log;
@@ -148,7 +144,6 @@ TEST(CheckBeamBendingTest, StopsAtASlenderSection) {
 }
 
 TEST(CheckBeamBendingTest, EqualModuliMakeBothAxesStrong) {
-    UnitsGuard units;
     TElement e = DefaultBeam();
     e.Sy = e.Sx;
     CalcLog log;
@@ -158,7 +153,6 @@ TEST(CheckBeamBendingTest, EqualModuliMakeBothAxesStrong) {
 }
 
 TEST(CheckBeamShearTest, WholeLogOfTheDefaultBeam) {
-    UnitsGuard units;
     CalcLog log;
     log.Add("stale");
     // hw = 30 - 2*(1.07 + 1.5) = 24.86, well within 3185/Sqr(2400), so Fv = 0.4*2400 = 960
@@ -170,10 +164,7 @@ TEST(CheckBeamShearTest, WholeLogOfTheDefaultBeam) {
 }
 
 TEST(CheckBeamShearTest, TonAndMetreConvertStressesNotRatios) {
-    UnitsGuard units;
-    CurrentUnits.LengthUnit = "m";
-    CurrentUnits.ForceUnit = "Ton";
-    CalcLog log;
+    CalcLog log(test::MakeUnits("m", "Ton"));
     EXPECT_TRUE(CheckBeamShear(log, DefaultBeam()));
     EXPECT_EQ(log.Lines(),
               (Lines{"fvx = Vx/(d*tw) = 2816.901", "fvy = Vy/(2*bf*tf) = 0", "", kShearHeading, "",
@@ -260,7 +251,6 @@ const ShearCase kShearCases[] = {
 };
 
 TEST(CheckBeamShearTest, LinesAndVerdictsByKind) {
-    UnitsGuard units;
     for (const ShearCase& c : kShearCases) {
         SCOPED_TRACE(c.name);
         CalcLog log;
@@ -271,10 +261,9 @@ TEST(CheckBeamShearTest, LinesAndVerdictsByKind) {
 }
 
 TEST(AllowableShearStressTest, AppendsAndGivesZeroForASlenderWeb) {
-    UnitsGuard units;
     CalcLog log;
     log.Add("kept");
-    EXPECT_EQ(Q(qkStress, AllowableShearStress(log, Edited(ShearBase))), "960");
+    EXPECT_EQ(FormatQuantity(log.Units(), qkStress, AllowableShearStress(log, Edited(ShearBase))), "960");
     EXPECT_EQ(log.Lines(), (Lines{"kept", kWeb26, kFv960}));
     TElement slender = Edited(ShearBase);
     slender.tw = 0.3L;
@@ -322,16 +311,10 @@ bool RunCheck(Check check, const TElement& element) {
 }
 
 TEST(BeamChecksArithmeticTest, MalformedSectionValuesEndTheRun) {
-    UnitsGuard units;
     for (const FaultCase& c : kFaultCases) {
         SCOPED_TRACE(c.name);
         const TElement element = Edited(c.edit);
-        try {
-            RunCheck(c.check, element);
-            ADD_FAILURE() << "no ArithmeticError";
-        } catch (const ArithmeticError& error) {
-            EXPECT_STREQ(error.what(), c.message);
-        }
+        EXPECT_THROW_MESSAGE(RunCheck(c.check, element), ArithmeticError, c.message);
     }
 }
 
@@ -349,7 +332,6 @@ const std::pair<const char*, Edit> kAcceptedValues[] = {
 };
 
 TEST(BeamChecksArithmeticTest, LegitimateValuesAreAccepted) {
-    UnitsGuard units;
     for (const auto& [name, edit] : kAcceptedValues) {
         SCOPED_TRACE(name);
         const TElement element = Edited(edit);
@@ -360,16 +342,10 @@ TEST(BeamChecksArithmeticTest, LegitimateValuesAreAccepted) {
 
 // The column check classes its sections through the same steps; a zero there is no infinity either.
 TEST(BeamChecksArithmeticTest, ClassificationRefusesAZeroWeb) {
-    UnitsGuard units;
     TElement e = DefaultBeam();
     e.tw = 0;
     CalcLog log;
-    try {
-        ClassifySection(log, e);
-        ADD_FAILURE() << "no ArithmeticError";
-    } catch (const ArithmeticError& error) {
-        EXPECT_STREQ(error.what(), "division by zero in h/tw");
-    }
+    EXPECT_THROW_MESSAGE(ClassifySection(log, e), ArithmeticError, "division by zero in h/tw");
 }
 
 } // namespace

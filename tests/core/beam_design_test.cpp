@@ -2,7 +2,7 @@
 
 #include "model/Errors.h"
 
-#include "beam_test_support.h"
+#include "support/ElementFixtures.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -63,7 +63,6 @@ std::size_t AddTable(TProfileLib& lib, const std::string& name, TSectionKind kin
 
 class DesignBeamTest : public ::testing::Test {
   protected:
-    UnitsGuard units;
     std::unique_ptr<TProfileLib> lib = std::make_unique<TProfileLib>();
     CalcLog bending, shear;
     TElement element;

@@ -1,6 +1,6 @@
 #include "design/BendingStress.h"
 
-#include "beam_test_support.h"
+#include "support/ElementFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -261,19 +261,17 @@ void RunCases(const BendingCase* begin, const BendingCase* end) {
         CalcLog log;
         log.Add("kept");
         const Extended fb = AllowableBendingStress(log, Edited(c->edit), c->axis, c->weakAxis);
-        EXPECT_EQ(Q(qkStress, fb), c->fb);
+        EXPECT_EQ(FormatQuantity(log.Units(), qkStress, fb), c->fb);
         EXPECT_EQ(LinesFrom(log, 1), c->lines);
         EXPECT_EQ(log.Lines().front(), "kept"); // appends, never clears
     }
 }
 
 TEST(AllowableBendingStressTest, FlangedSections) {
-    UnitsGuard units;
     RunCases(std::begin(kFlangedCases), std::end(kFlangedCases));
 }
 
 TEST(AllowableBendingStressTest, HollowAndOtherKinds) {
-    UnitsGuard units;
     RunCases(std::begin(kOtherKindCases), std::end(kOtherKindCases));
 }
 
@@ -320,7 +318,6 @@ const CbCase kCbCases[] = {
 };
 
 TEST(AllowableBendingStressTest, ChannelWithMomentGradient) {
-    UnitsGuard units;
     for (const CbCase& c : kCbCases) {
         SCOPED_TRACE(c.name);
         TElement e = Edited(Small);
@@ -333,7 +330,7 @@ TEST(AllowableBendingStressTest, ChannelWithMomentGradient) {
         e.CurvatureX = c.curvature;
         CalcLog log;
         const Extended fb = AllowableBendingStress(log, e, "x", false);
-        EXPECT_EQ(Q(qkStress, fb), c.fb);
+        EXPECT_EQ(FormatQuantity(log.Units(), qkStress, fb), c.fb);
         Lines expected = {kStrong,         "L1 = 635bf/sqr(Fy) = 129.619", "L2 = 14*10^5/(Fy.d/Af) = 194.444",
                           kLc + "129.619", Unbraced("300", "129.619"),     kWebOk + "28 <= 130.027    OK."};
         expected = Join(expected, c.cbLines);

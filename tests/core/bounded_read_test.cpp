@@ -2,7 +2,7 @@
 // valid file of its kind, is refused before it is read. The test has a timeout: a reader that
 // waits on a FIFO or reads /dev/zero without end makes it fail instead of hanging.
 
-#include "LibraryTestSupport.h"
+#include "support/FileFixtures.h"
 
 #include "library/LibrarySources.h"
 #include "library/MaterialLib.h"

@@ -1,6 +1,6 @@
 #include "design/Classification.h"
 
-#include "beam_test_support.h"
+#include "support/ElementFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -189,7 +189,6 @@ const ClassCase kSectionCases[] = {
 };
 
 TEST(ClassifySectionTest, LinesAndClassByKind) {
-    UnitsGuard units;
     for (const ClassCase& c : kSectionCases) {
         SCOPED_TRACE(c.name);
         CalcLog log;
@@ -202,7 +201,6 @@ TEST(ClassifySectionTest, LinesAndClassByKind) {
 }
 
 TEST(ClassifySectionTest, ElementsWriteNoConclusion) {
-    UnitsGuard units;
     CalcLog log;
     EXPECT_EQ(ClassifyElements(log, BaseElement()), scCompact);
     EXPECT_EQ(log.Lines(), (Lines{kContinuousThroughout, "b/tf <= 545/Sqr(Fy)  ==>  11 <= 11.125", kNoAxial,
@@ -237,7 +235,6 @@ const ClassCase kWebCases[] = {
 };
 
 TEST(ClassifyWebTest, LimitsUnderAxialStress) {
-    UnitsGuard units;
     for (const ClassCase& c : kWebCases) {
         SCOPED_TRACE(c.name);
         CalcLog log;

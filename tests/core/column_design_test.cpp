@@ -1,5 +1,5 @@
 #include "model/Errors.h"
-#include "section_table_fixture.h"
+#include "support/SectionTableFixture.h"
 #include "workflows/ColumnDesign.h"
 
 #include <gmock/gmock.h>
@@ -131,7 +131,8 @@ TEST(ColumnDesignTest, FirstPassingRowInStoredOrder) {
         }
         // the log holds the check of the section the element holds
         ASSERT_FALSE(log.Empty());
-        EXPECT_EQ(log.Lines().front(), "fa  = P / A = " + FormatQuantity(qkStress, 30000 / element.A));
+        EXPECT_EQ(log.Lines().front(),
+                  "fa  = P / A = " + FormatQuantity(log.Units(), qkStress, 30000 / element.A));
         if (c.found) {
             EXPECT_THAT(log.Lines().back(), ::testing::StartsWith("fa/(0.6*Fy) + fbx/Fbx + fby/Fby <=1"));
             EXPECT_THAT(log.Lines().back(), ::testing::EndsWith("     OK."));

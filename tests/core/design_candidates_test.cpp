@@ -8,8 +8,8 @@
 #include "workflows/ColumnDesign.h"
 #include "workflows/SeatAngleDesign.h"
 
-#include "beam_test_support.h"
-#include "section_table_fixture.h"
+#include "support/ElementFixtures.h"
+#include "support/SectionTableFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -150,7 +150,6 @@ std::optional<double> BeamRatio(const TElement& element) {
 }
 
 TEST(DesignCandidatesTest, Beam) {
-    UnitsGuard units;
     struct Case {
         const char* what;
         std::vector<FixtureRow> rows;
@@ -274,7 +273,6 @@ std::optional<double> ColumnRatio(const TElement& e) {
 }
 
 TEST(DesignCandidatesTest, Column) {
-    UnitsGuard units;
     struct Case {
         const char* what;
         std::vector<FixtureRow> rows;
@@ -356,7 +354,6 @@ std::optional<double> ConnectionRatio(const TConnectionSimple& connection) {
 }
 
 TEST(DesignCandidatesTest, SeatAngleConnection) {
-    UnitsGuard units;
     // The search starts at the first angle with bf >= 5.690 (the bearing length plus FreeDis).
     const FixtureRow shortLeg = Angle("L50x50x5", 5, 0.5);
     const FixtureRow l60 = Angle("L60x60x6", 6, 0.6);
@@ -399,7 +396,6 @@ TEST(DesignCandidatesTest, SeatAngleConnection) {
 
 // Nothing tried: no candidates, and no row to leave the selection on.
 TEST(DesignCandidatesTest, NoRowToTry) {
-    UnitsGuard units;
     const auto lib = MakeLibrary({MakeTable("IPE", pkI, {})});
     TElement element = Beam();
     CalcLog bending, shear;

@@ -1,4 +1,4 @@
-#include "LibraryTestSupport.h"
+#include "support/FileFixtures.h"
 
 #include "library/LibrarySources.h"
 #include "library/ProfileLibFile.h"

@@ -1,4 +1,4 @@
-#include "LibraryTestSupport.h"
+#include "support/FileFixtures.h"
 
 #include "library/ProfileLibFile.h"
 #include "model/Cp1256.h"

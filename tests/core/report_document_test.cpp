@@ -1,9 +1,10 @@
 // The section header and the log blocks of the report document.
 
-#include "../report/ReportFixtures.h"
 #include "model/Errors.h"
 #include "model/Units.h"
 #include "report/ReportDocument.h"
+#include "support/ReportFixtures.h"
+#include "support/Units.h"
 
 #include <gtest/gtest.h>
 
@@ -16,11 +17,6 @@ using namespace orvex;
 using Lines = std::vector<std::string>;
 
 namespace {
-
-struct UnitsGuard {
-    TUnits saved = CurrentUnits;
-    ~UnitsGuard() { CurrentUnits = saved; }
-};
 
 Lines CellTexts(const ReportCell& cell) {
     Lines out;
@@ -83,13 +79,9 @@ TEST(SectionHeader, NumbersFollowTheDisplayUnits) {
     };
     for (const HeaderCase& c : cases) {
         SCOPED_TRACE(std::string(c.force) + "." + c.length);
-        UnitsGuard guard;
-        CurrentUnits.LengthUnit = c.length;
-        CurrentUnits.ForceUnit = c.force;
-        CurrentUnits.Decimals = static_cast<std::uint8_t>(c.decimals);
-
         ReportDocument document;
-        document.AddSectionHeader(fixtures::IpeSection(), false, true);
+        document.AddSectionHeader(test::MakeUnits(c.length, c.force, c.decimals), fixtures::IpeSection(),
+                                  false, true);
         EXPECT_EQ(Describe(document),
                   (Lines{"table", "0 0|جنس مقطع = St 37", "0 0|تنش جاري شدن    Fy = " + c.material[0],
                          "0 0|تنش تسليم       Fu = " + c.material[1],
@@ -105,8 +97,7 @@ TEST(SectionHeader, NumbersFollowTheDisplayUnits) {
 }
 
 TEST(SectionHeader, FirstCellHoldsTheNameWithTheLengthInMillimetresAndThePicture) {
-    UnitsGuard guard;
-    CurrentUnits.LengthUnit = "m"; // the length is in mm whatever the display units
+    const TUnits meters = test::MakeUnits("m", "Kg"); // the length is in mm whatever the display units
     struct Case {
         bool withLength;
         Extended length;
@@ -122,7 +113,7 @@ TEST(SectionHeader, FirstCellHoldsTheNameWithTheLengthInMillimetresAndThePicture
         TElement section = fixtures::IpeSection();
         section.L = c.length;
         ReportDocument document;
-        document.AddSectionHeader(section, c.withLength, false);
+        document.AddSectionHeader(meters, section, c.withLength, false);
         ASSERT_EQ(Describe(document), Lines{"table"}); // no material lines
         const ReportCell& cell = std::get<ReportTable>(document.Items()[0]).Cell(0, 0);
         ASSERT_EQ(cell.Items.size(), 2u);
@@ -148,7 +139,7 @@ TEST(SectionHeader, MissingOrDamagedPictureTakesNoRoom) {
         TElement section = fixtures::IpeSection();
         section.Picture = bitmap;
         ReportDocument document;
-        document.AddSectionHeader(section, false, false);
+        document.AddSectionHeader(TUnits{}, section, false, false);
         const auto& picture =
             std::get<ReportPicture>(std::get<ReportTable>(document.Items()[0]).Cell(0, 0).Items[1]);
         EXPECT_EQ(picture.Width, 0);
@@ -168,7 +159,7 @@ TEST(SectionHeader, ValueThatCannotBePrintedLeavesTheDocumentAsItWas) {
         change(section);
         ReportDocument document;
         document.AddRule();
-        EXPECT_THROW(document.AddSectionHeader(section, true, true), ArithmeticError);
+        EXPECT_THROW(document.AddSectionHeader(TUnits{}, section, true, true), ArithmeticError);
         EXPECT_EQ(Describe(document), Lines{"rule"});
     }
 }

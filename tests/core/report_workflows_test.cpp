@@ -1,7 +1,8 @@
 // The report of each run, item by item: caption, file name, and every item's kind, style and text.
 
-#include "../report/ReportFixtures.h"
 #include "model/Units.h"
+#include "support/ReportFixtures.h"
+#include "support/Units.h"
 #include "workflows/BeamReport.h"
 #include "workflows/ColumnReport.h"
 #include "workflows/ConnectionReport.h"
@@ -143,16 +144,9 @@ TEST(WorkflowReports, EveryWorkflowInEveryMode) {
     }
 }
 
-struct UnitsGuard {
-    TUnits saved = CurrentUnits;
-    ~UnitsGuard() { CurrentUnits = saved; }
-};
-
 TEST(WorkflowReports, InputsFollowTheDisplayUnitsButWeldAndAngleLengthDoNot) {
-    UnitsGuard guard;
-    CurrentUnits.LengthUnit = "m";
-    CurrentUnits.ForceUnit = "Ton";
-    const Outline beam = Describe(BuildBeamReport(fixtures::BeamRun(rmDesign, false)).Document);
+    const TUnits units = test::MakeUnits("m", "Ton");
+    const Outline beam = Describe(BuildBeamReport(fixtures::BeamRun(rmDesign, false, units)).Document);
     EXPECT_EQ(beam[2], "0 0|واحد به كار رفته شده UNITS = Ton.m");
     EXPECT_EQ(Outline(beam.end() - 6, beam.end()),
               (Outline{"0 0|طول تير           L  = 3.5", "0 0|طول مهار شده تير  Lb = 1.5",
@@ -160,7 +154,7 @@ TEST(WorkflowReports, InputsFollowTheDisplayUnitsButWeldAndAngleLengthDoNot) {
                        "0 0|نيروي برشي ماكزيمم Vx = 6", "0 0|نيروي برشي ماكزيمم Vy = 0"}));
 
     const Outline connection =
-        Describe(BuildConnectionReport(fixtures::ConnectionRun(rmAnalysis, true), nullptr).Document);
+        Describe(BuildConnectionReport(fixtures::ConnectionRun(rmAnalysis, true, units), nullptr).Document);
     EXPECT_EQ(connection[4], "table|L100x100x10 , L = 260 mm");
     EXPECT_EQ(connection[5], "0 0|نيروي محوري ماكزيمم P = 8");
     EXPECT_EQ(connection[7], "0 0|بعد جوش  D = 8 mm");

@@ -1,9 +1,9 @@
 // The RTF and plain-text forms of a document. The RTF checks are light: whether a word processor
 // reads the file as meant is checked by the LibreOffice round trip.
 
-#include "../report/ReportFixtures.h"
 #include "report/RtfWriter.h"
 #include "report/TextWriter.h"
+#include "support/ReportFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -93,7 +93,7 @@ TEST(RtfWriter, WholeReportIsBalancedAsciiWithTableRulesAndPictures) {
     ReportDocument document;
     document.AddLine("title", TextStyle::MainHeading, ParaStyle::Centered);
     document.AddRule();
-    document.AddSectionHeader(fixtures::IpeSection(), true, true);
+    document.AddSectionHeader(TUnits{}, fixtures::IpeSection(), true, true);
     document.AddPicture(fixtures::SectionPicture(), ParaStyle::Left);
     auto damaged = std::make_shared<std::vector<std::uint8_t>>(*fixtures::SectionPicture());
     damaged->resize(damaged->size() - 10); // size readable, pixels missing

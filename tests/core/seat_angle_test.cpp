@@ -1,6 +1,6 @@
 #include "design/SeatAngle.h"
 #include "model/Errors.h"
-#include "section_table_fixture.h"
+#include "support/SectionTableFixture.h"
 #include "workflows/SeatAngleDesign.h"
 
 #include <gmock/gmock.h>

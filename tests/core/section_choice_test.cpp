@@ -1,5 +1,7 @@
 #include "model/Errors.h"
 #include "model/Units.h"
+#include "support/ExpectThrow.h"
+#include "support/Units.h"
 #include "workflows/EndMoments.h"
 #include "workflows/SectionChoice.h"
 
@@ -8,11 +10,6 @@
 using namespace orvex;
 
 namespace {
-
-struct UnitsGuard {
-    TUnits saved = CurrentUnits;
-    ~UnitsGuard() { CurrentUnits = saved; }
-};
 
 TProfileLib TwoTableLibrary() {
     TProfileLib lib;
@@ -43,14 +40,14 @@ TProfileLib TwoTableLibrary() {
 } // namespace
 
 TEST(PlateSectionTest, DefaultPlatesGiveThePublishedProperties) {
-    UnitsGuard guard;
     TProfileLib lib;
     TElement element;
     element.Kind = pkBox;
     element.Source = esComposite;
     SectionChoice choice;
     choice.Tab = SectionTab::Plate;
-    BuildElement(choice, TMaterial{"St 37", 2400, 3700, 2100000}, rmAnalysis, lib, element);
+    BuildElement(choice, TMaterial{"St 37", 2400, 3700, 2100000}, rmAnalysis, RunContext{TUnits{}, lib},
+                 element);
     EXPECT_EQ(element.Kind, pkI);
     EXPECT_EQ(element.Source, esPlate);
     EXPECT_EQ(element.ProfileName, "CUSTOM I");
@@ -70,10 +67,10 @@ TEST(PlateSectionTest, DefaultPlatesGiveThePublishedProperties) {
         EXPECT_NEAR(static_cast<double>(v.value), v.expected, 0.0005);
     }
     // the same plates typed in mm
-    CurrentUnits.LengthUnit = "mm";
     choice.Plates = {"300", "15", "140", "20"};
     TElement inMillimetres;
-    BuildElement(choice, TMaterial{}, rmAnalysis, lib, inMillimetres);
+    BuildElement(choice, TMaterial{}, rmAnalysis, RunContext{test::MakeUnits("mm", "Kg"), lib},
+                 inMillimetres);
     EXPECT_EQ(inMillimetres.SectionName, element.SectionName);
     EXPECT_NEAR(static_cast<double>(inMillimetres.Ix), static_cast<double>(element.Ix), 1e-9);
 }
@@ -95,20 +92,18 @@ TEST(PlateSectionTest, PlatesThatGiveNoSectionAreRefused) {
         choice.Tab = SectionTab::Plate;
         choice.Plates = c.plates;
         TElement element;
-        try {
-            BuildElement(choice, TMaterial{}, rmAnalysis, lib, element);
-            ADD_FAILURE() << "no error";
-        } catch (const ArithmeticError& e) {
-            EXPECT_STREQ(e.what(), c.message);
-        }
+        EXPECT_THROW_MESSAGE(
+            BuildElement(choice, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element),
+            ArithmeticError, c.message);
     }
     SectionChoice text;
     text.Tab = SectionTab::Plate;
     text.Plates.d = "thirty";
     TElement element;
-    EXPECT_THROW(BuildElement(text, TMaterial{}, rmAnalysis, lib, element), ConversionError);
+    EXPECT_THROW(BuildElement(text, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element),
+                 ConversionError);
     text.Plates.d = "30";
-    EXPECT_THROW(BuildElement(text, TMaterial{}, rmDesign, lib, element), Error);
+    EXPECT_THROW(BuildElement(text, TMaterial{}, rmDesign, RunContext{TUnits{}, lib}, element), Error);
 }
 
 TEST(SectionChoiceTest, TabsListTheirOwnTablesAndFillTheElement) {
@@ -119,7 +114,8 @@ TEST(SectionChoiceTest, TabsListTheirOwnTablesAndFillTheElement) {
     TElement element;
     element.Material = TMaterial{"old", 1, 1, 1};
     SectionChoice choice; // rolled, first table, design: only the table name and flags
-    BuildElement(choice, TMaterial{"St 37", 2400, 3700, 2100000}, rmDesign, lib, element);
+    BuildElement(choice, TMaterial{"St 37", 2400, 3700, 2100000}, rmDesign, RunContext{TUnits{}, lib},
+                 element);
     EXPECT_EQ(element.ProfileName, "IPE");
     EXPECT_EQ(element.Source, esRolled);
     EXPECT_TRUE(element.IsRolled);
@@ -128,7 +124,7 @@ TEST(SectionChoiceTest, TabsListTheirOwnTablesAndFillTheElement) {
     EXPECT_TRUE(element.SectionName.empty());
 
     choice.Section = "ipe120";
-    BuildElement(choice, TMaterial{}, rmAnalysis, lib, element);
+    BuildElement(choice, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element);
     EXPECT_EQ(element.SectionName, "IPE120");
     EXPECT_EQ(element.d, 12);
     EXPECT_EQ(element.b, Extended{6.4} / 2);
@@ -137,25 +133,25 @@ TEST(SectionChoiceTest, TabsListTheirOwnTablesAndFillTheElement) {
     SectionChoice composite;
     composite.Tab = SectionTab::Composite;
     composite.FlangeWebContinuous = false;
-    BuildElement(composite, TMaterial{}, rmAnalysis, lib, element);
+    BuildElement(composite, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element);
     EXPECT_EQ(element.SectionName, "2IPE100");
     EXPECT_FALSE(element.FlangeWebContinuous);
     EXPECT_FALSE(element.IsRolled);
     composite.ContinuityOption = false; // the connection picker offers no box
-    BuildElement(composite, TMaterial{}, rmAnalysis, lib, element);
+    BuildElement(composite, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element);
     EXPECT_TRUE(element.FlangeWebContinuous);
 
     SectionChoice missing;
     missing.Table = "HEB";
-    EXPECT_THROW(BuildElement(missing, TMaterial{}, rmDesign, lib, element), Error);
+    EXPECT_THROW(BuildElement(missing, TMaterial{}, rmDesign, RunContext{TUnits{}, lib}, element), Error);
     missing.Table = "2IPE"; // a composite table is not on the rolled tab
-    EXPECT_THROW(BuildElement(missing, TMaterial{}, rmDesign, lib, element), Error);
+    EXPECT_THROW(BuildElement(missing, TMaterial{}, rmDesign, RunContext{TUnits{}, lib}, element), Error);
     SectionChoice row;
     row.Section = "IPE999";
-    EXPECT_THROW(BuildElement(row, TMaterial{}, rmAnalysis, lib, element), Error);
+    EXPECT_THROW(BuildElement(row, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element), Error);
     row.Section.clear();
     row.Row = 6;
-    EXPECT_THROW(BuildElement(row, TMaterial{}, rmAnalysis, lib, element), Error);
+    EXPECT_THROW(BuildElement(row, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element), Error);
 }
 
 TEST(EndMomentsTest, TheSmallerMomentBecomesM1) {
@@ -171,12 +167,12 @@ TEST(EndMomentsTest, TheSmallerMomentBecomesM1) {
     for (const auto& c : cases) {
         Extended M1 = 0, M2 = 0;
         std::int8_t curvature = 0;
-        ReadEndMoments(c.input, M1, M2, curvature);
+        ReadEndMoments(TUnits{}, c.input, M1, M2, curvature);
         EXPECT_EQ(M1, c.M1);
         EXPECT_EQ(M2, c.M2);
         EXPECT_EQ(curvature, c.curvature);
     }
     Extended M1 = 0, M2 = 0;
     std::int8_t curvature = 0;
-    EXPECT_THROW(ReadEndMoments({"x", "1", 1}, M1, M2, curvature), ConversionError);
+    EXPECT_THROW(ReadEndMoments(TUnits{}, {"x", "1", 1}, M1, M2, curvature), ConversionError);
 }

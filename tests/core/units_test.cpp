@@ -1,25 +1,16 @@
 #include "model/Errors.h"
 #include "model/Units.h"
+#include "support/ExpectThrow.h"
+#include "support/Units.h"
 
 #include <gtest/gtest.h>
 
 #include <limits>
 
 using namespace orvex;
+using test::MakeUnits;
 
 namespace {
-
-struct UnitsGuard {
-    TUnits saved = CurrentUnits;
-    ~UnitsGuard() { CurrentUnits = saved; }
-};
-
-void SetUnits(const char* length, const char* force, int decimals, bool showZero) {
-    CurrentUnits.LengthUnit = length;
-    CurrentUnits.ForceUnit = force;
-    CurrentUnits.Decimals = static_cast<std::uint8_t>(decimals);
-    CurrentUnits.ShowZero = showZero;
-}
 
 struct FormatCase {
     const char* length;
@@ -72,67 +63,63 @@ const FormatCase kFormatCases[] = {
 } // namespace
 
 TEST(UnitsTest, FormatQuantity) {
-    UnitsGuard guard;
     for (const FormatCase& c : kFormatCases) {
         SCOPED_TRACE(::testing::Message() << c.length << " " << c.force << " n=" << c.decimals << " showZero="
                                           << c.showZero << " value=" << static_cast<double>(c.value));
-        SetUnits(c.length, c.force, c.decimals, c.showZero);
-        EXPECT_EQ(FormatQuantity(c.kind, c.value), c.expected);
+        EXPECT_EQ(FormatQuantity(MakeUnits(c.length, c.force, c.decimals, c.showZero), c.kind, c.value),
+                  c.expected);
     }
 }
 
 TEST(UnitsTest, ParseQuantityConvertsToInternalUnits) {
-    UnitsGuard guard;
-    SetUnits("m", "Ton", 3, false);
-    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity("3.5", qkLength)), 350);
-    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity(" 4.5 ", qkMoment)), 450000);
-    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity("-2e1", qkRatio)), -20);
-    SetUnits(" MM ", "n", 3, false);
-    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity("300", qkLength)), 30);
-    EXPECT_NEAR(static_cast<double>(ParseQuantity("9.81", qkForce)), 1.0, 1e-15);
+    const TUnits meters = MakeUnits("m", "Ton");
+    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity(meters, "3.5", qkLength)), 350);
+    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity(meters, " 4.5 ", qkMoment)), 450000);
+    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity(meters, "-2e1", qkRatio)), -20);
+    const TUnits millimeters = MakeUnits(" MM ", "n");
+    EXPECT_DOUBLE_EQ(static_cast<double>(ParseQuantity(millimeters, "300", qkLength)), 30);
+    EXPECT_NEAR(static_cast<double>(ParseQuantity(millimeters, "9.81", qkForce)), 1.0, 1e-15);
 }
 
 TEST(UnitsTest, ParseQuantityRefusesWhatIsNotANumber) {
-    UnitsGuard guard;
+    const TUnits units;
     for (const char* text : {"", " ", "abc", "1,5", "1.2.3", "1e", "inf", "nan", "0x10", "--1", "."}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(ParseQuantity(text, qkLength), ConversionError);
+        EXPECT_THROW(ParseQuantity(units, text, qkLength), ConversionError);
     }
-    try {
-        ParseQuantity("abc", qkLength);
-    } catch (const ConversionError& e) {
-        EXPECT_STREQ(e.what(), "\"abc\" is not a valid number");
-    }
+    EXPECT_THROW_MESSAGE(ParseQuantity(units, "abc", qkLength), ConversionError,
+                         "\"abc\" is not a valid number");
 }
 
 TEST(UnitsTest, FactorsUseTheirOwnTables) {
-    UnitsGuard guard;
-    SetUnits("m", "Ton", 3, false);
-    EXPECT_EQ(ToDisplayFactor(qkStress), 0.001L / (0.01L * 0.01L));
-    EXPECT_EQ(ToInternalFactor(qkForcePerLength), 1000.0L / 100.0L);
-    SetUnits("cm", "N", 3, false);
-    EXPECT_EQ(ToInternalFactor(qkForce), 0.10193679918450560652L);
-    EXPECT_EQ(ToDisplay(qkRatio, 7), 7);
-    SetUnits("km", "Kg", 3, false);
-    EXPECT_THROW(ToDisplayFactor(qkLength), ConversionError);
+    const TUnits meters = MakeUnits("m", "Ton");
+    EXPECT_EQ(ToDisplayFactor(meters, qkStress), 0.001L / (0.01L * 0.01L));
+    EXPECT_EQ(ToInternalFactor(meters, qkForcePerLength), 1000.0L / 100.0L);
+    const TUnits newtons = MakeUnits("cm", "N");
+    EXPECT_EQ(ToInternalFactor(newtons, qkForce), 0.10193679918450560652L);
+    EXPECT_EQ(ToDisplay(newtons, qkRatio, 7), 7);
+    EXPECT_EQ(ToInternal(meters, qkLength, 2), 200);
+    EXPECT_THROW_MESSAGE(ToDisplayFactor(MakeUnits("km", "Kg"), qkLength), ConversionError,
+                         "unknown length unit \"km\"");
+    EXPECT_THROW_MESSAGE(ToInternalFactor(MakeUnits("cm", "lb"), qkRatio), ConversionError,
+                         "unknown force unit \"lb\"");
 }
 
 TEST(UnitsTest, NonFiniteValuesAreNeverPrinted) {
-    EXPECT_THROW(FormatQuantity(qkStress, 1.0L / 0.0L), ArithmeticError);
+    const TUnits units;
+    EXPECT_THROW(FormatQuantity(units, qkStress, 1.0L / 0.0L), ArithmeticError);
     // finite as extended but not as a double
-    EXPECT_THROW(FormatQuantity(qkLength, 1e4000L), ArithmeticError);
+    EXPECT_THROW(FormatQuantity(units, qkLength, 1e4000L), ArithmeticError);
     EXPECT_THROW(FormatGeneral(std::numeric_limits<double>::infinity()), ArithmeticError);
     EXPECT_THROW(FormatFixed(1.0L / 0.0L, 2), ArithmeticError);
 }
 
 TEST(UnitsTest, TypedNumbersMustFitADouble) {
-    UnitsGuard guard;
-    SetUnits("cm", "Kg", 3, false);
     for (const char* text : {"1e4000", "-1e309", "1e99999"}) {
         SCOPED_TRACE(text);
-        EXPECT_THROW(ParseQuantity(text, qkLength), ConversionError);
+        EXPECT_THROW(ParseQuantity(MakeUnits("cm", "Kg"), text, qkLength), ConversionError);
     }
-    SetUnits("m", "Ton", 3, false);
-    EXPECT_THROW(ParseQuantity("1e306", qkMoment), ConversionError); // 1e311 kg·cm internally
-    EXPECT_EQ(ParseQuantity("1e300", qkRatio), 1e300L);
+    const TUnits meters = MakeUnits("m", "Ton");
+    EXPECT_THROW(ParseQuantity(meters, "1e306", qkMoment), ConversionError); // 1e311 kg·cm internally
+    EXPECT_EQ(ParseQuantity(meters, "1e300", qkRatio), 1e300L);
 }

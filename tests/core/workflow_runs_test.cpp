@@ -4,62 +4,26 @@
 #include "workflows/ColumnRun.h"
 #include "workflows/ConnectionRun.h"
 
-#include "section_table_fixture.h"
+#include "support/ExpectThrow.h"
+#include "support/SectionTableFixture.h"
+#include "support/Units.h"
 
 #include <gtest/gtest.h>
 
 using namespace orvex;
-using orvex::testing::FixtureRow;
-using orvex::testing::MakeLibrary;
-using orvex::testing::MakeTable;
+using orvex::testing::WorkflowLibrary;
 
 namespace {
 
 const TMaterial kSt37{"St 37", 2400, 3700, 2100000};
 
-FixtureRow IRow(const std::string& name, double d, double bf, double tw, double tf, double r, double A,
-                double Ix, double Sx, double rx, double Iy, double Sy, double ry) {
-    return {name,
-            {{"d", d},
-             {"bf", bf},
-             {"tw", tw},
-             {"tf", tf},
-             {"r", r},
-             {"A", A},
-             {"Ix", Ix},
-             {"Sx", Sx},
-             {"rx", rx},
-             {"Iy", Iy},
-             {"Sy", Sy},
-             {"ry", ry}}};
-}
-
-// Published IPE rows (cm), a double table made of them, and one angle table.
-std::unique_ptr<TProfileLib> Library() {
-    const std::vector<FixtureRow> ipe = {
-        IRow("IPE200", 20, 10, 0.56, 0.85, 1.2, 28.5, 1940, 194, 8.26, 142, 28.5, 2.24),
-        IRow("IPE240", 24, 12, 0.62, 0.98, 1.5, 39.1, 3890, 324, 9.97, 284, 47.3, 2.69),
-        IRow("IPE300", 30, 15, 0.71, 1.07, 1.5, 53.8, 8360, 557, 12.5, 604, 80.5, 3.35),
-    };
-    const std::vector<FixtureRow> doubles = {
-        IRow("2IPE200", 20, 10, 0.56, 0.85, 1.2, 57, 3880, 388, 8.25, 1709, 170.9, 5.48),
-        IRow("2IPE300", 30, 15, 0.71, 1.07, 1.5, 107.6, 16720, 1114.67, 12.47, 7260.5, 484, 8.21),
-    };
-    const std::vector<FixtureRow> angles = {
-        {"L60x60x6", {{"d", 6}, {"bf", 6}, {"tw", 0.6}, {"tf", 0.6}, {"r", 0.8}, {"A", 6.91}}},
-        {"L100x100x10", {{"d", 10}, {"bf", 10}, {"tw", 1}, {"tf", 1}, {"r", 1.2}, {"A", 19.2}}},
-    };
-    return MakeLibrary(
-        {MakeTable("IPE", pkI, ipe), MakeTable("L", pkL, angles), MakeTable("2IPE", pk2I, doubles)});
-}
-
 } // namespace
 
 TEST(BeamRunTest, DesignAndAnalysisFillTheElementAsTheWindowDoes) {
-    auto lib = Library();
+    auto lib = WorkflowLibrary();
     BeamJob job; // the window's initial values: a design over the first rolled table
     job.Material = kSt37;
-    const BeamRunResult design = RunBeam(job, *lib);
+    const BeamRunResult design = RunBeam(job, RunContext{TUnits{}, *lib});
     EXPECT_TRUE(design.Found);
     EXPECT_EQ(design.Element.SectionName, "IPE240"); // IPE200 is overstressed (fbx 2320 kg/cm²)
     EXPECT_EQ(design.Element.L, 350);
@@ -72,7 +36,7 @@ TEST(BeamRunTest, DesignAndAnalysisFillTheElementAsTheWindowDoes) {
     job.Section.Section = "IPE200";
     job.ComputeCb = true;
     job.CbEndMoments = EndMomentsInput{"300", "200", 1};
-    const BeamRunResult analysis = RunBeam(job, *lib);
+    const BeamRunResult analysis = RunBeam(job, RunContext{TUnits{}, *lib});
     EXPECT_TRUE(analysis.Found); // an analysis always reports, passing or not
     EXPECT_EQ(analysis.Element.SectionName, "IPE200");
     EXPECT_EQ(analysis.BendingLog.Lines().back().front(), '*');
@@ -83,30 +47,48 @@ TEST(BeamRunTest, DesignAndAnalysisFillTheElementAsTheWindowDoes) {
 }
 
 TEST(BeamRunTest, ErrorsNameWhatIsWrong) {
-    auto lib = Library();
+    auto lib = WorkflowLibrary();
     lib->Tables[0].Values[0][2] = 0; // IPE200 with tw = 0
     BeamJob job;
     job.Material = kSt37;
     try {
-        RunBeam(job, *lib);
+        RunBeam(job, RunContext{TUnits{}, *lib});
         ADD_FAILURE() << "no error";
     } catch (const ArithmeticError& e) {
         EXPECT_NE(std::string(e.what()).find("IPE200"), std::string::npos) << e.what();
         EXPECT_NE(std::string(e.what()).find("tw"), std::string::npos) << e.what();
     }
     job.L = "3,5";
-    EXPECT_THROW(RunBeam(job, *lib), ConversionError);
+    EXPECT_THROW(RunBeam(job, RunContext{TUnits{}, *lib}), ConversionError);
     job.L = "-350";
-    try {
-        RunBeam(job, *lib);
-        ADD_FAILURE() << "no error";
-    } catch (const Error& e) {
-        EXPECT_STREQ(e.what(), "the length L must not be negative");
-    }
+    EXPECT_THROW_MESSAGE(RunBeam(job, RunContext{TUnits{}, *lib}), Error,
+                         "the length L must not be negative");
+}
+
+// The same beam typed in Ton and m: the boxes are read, and the logs and result printed, in the
+// units of the run's context.
+TEST(BeamRunTest, BoxesAndLogsFollowTheUnitsOfTheContext) {
+    auto lib = WorkflowLibrary();
+    BeamJob job;
+    job.Material = kSt37;
+    const BeamRunResult inKilograms = RunBeam(job, RunContext{TUnits{}, *lib});
+    job.L = "3.5";
+    job.Mx = "4.5";
+    job.Vx = "6";
+    const TUnits tonnes = test::MakeUnits("m", "Ton");
+    const BeamRunResult inTonnes = RunBeam(job, RunContext{tonnes, *lib});
+    EXPECT_EQ(inTonnes.Element.SectionName, inKilograms.Element.SectionName);
+    EXPECT_EQ(inTonnes.Element.L, inKilograms.Element.L);
+    EXPECT_EQ(inTonnes.Element.Mx, inKilograms.Element.Mx);
+    EXPECT_EQ(inTonnes.Units.LengthUnit, "m");
+    EXPECT_EQ(inTonnes.BendingLog.Units().ForceUnit, "Ton");
+    EXPECT_EQ(inKilograms.BendingLog.Lines().front(), "fbx = Mx/Sx = 1388.889");
+    EXPECT_EQ(inTonnes.BendingLog.Lines().front(), "fbx = Mx/Sx = 13888.889");
+    EXPECT_EQ(inTonnes.ShearLog.Lines().size(), inKilograms.ShearLog.Lines().size());
 }
 
 TEST(ColumnRunTest, CoefficientsReachTheElement) {
-    auto lib = Library();
+    auto lib = WorkflowLibrary();
     ColumnJob job;
     job.Mode = rmAnalysis;
     job.Material = kSt37;
@@ -116,7 +98,7 @@ TEST(ColumnRunTest, CoefficientsReachTheElement) {
     job.TransverseLoadY = true;
     job.CmCaseY = 3;
     job.EndMomentsX = EndMomentsInput{"50", "-20", -1};
-    const ColumnRunResult run = RunColumn(job, *lib);
+    const ColumnRunResult run = RunColumn(job, RunContext{TUnits{}, *lib});
     const TElement& e = run.Element;
     EXPECT_EQ(e.SectionName, "2IPE200");
     EXPECT_EQ(e.Kx, Extended{0.8L});
@@ -135,14 +117,14 @@ TEST(ColumnRunTest, CoefficientsReachTheElement) {
     EXPECT_FALSE(run.Log.Empty());
 
     job.Kx = "20";
-    EXPECT_THROW(RunColumn(job, *lib), Error);
+    EXPECT_THROW(RunColumn(job, RunContext{TUnits{}, *lib}), Error);
     job.Kx = "1";
     job.CmCaseX = 7;
-    EXPECT_THROW(RunColumn(job, *lib), Error);
+    EXPECT_THROW(RunColumn(job, RunContext{TUnits{}, *lib}), Error);
 }
 
 TEST(ConnectionRunTest, AngleLengthWeldSizeAndElectrode) {
-    auto lib = Library();
+    auto lib = WorkflowLibrary();
     struct Case {
         const char* label;
         SectionTab columnTab;
@@ -158,7 +140,7 @@ TEST(ConnectionRunTest, AngleLengthWeldSizeAndElectrode) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.label);
-        auto library = Library();
+        auto library = WorkflowLibrary();
         TSectionTable& table = library->Tables[c.columnTab == SectionTab::Rolled ? 0 : 2];
         const std::size_t row = c.columnTab == SectionTab::Rolled ? 2 : 1;
         table.Values[row][1] = c.columnBf;
@@ -172,7 +154,7 @@ TEST(ConnectionRunTest, AngleLengthWeldSizeAndElectrode) {
         job.Angle = "L100x100x10";
         job.Electrode = 3;
         job.Quality = "1.0";
-        const ConnectionRunResult run = RunConnection(job, *library);
+        const ConnectionRunResult run = RunConnection(job, RunContext{TUnits{}, *library});
         EXPECT_EQ(run.Connection.Angle.L, c.angleLength);
         EXPECT_EQ(run.Connection.Angle.SectionName, "L100x100x10");
         EXPECT_EQ(run.Connection.Angle.Material.Fy, 2400);
@@ -186,5 +168,6 @@ TEST(ConnectionRunTest, AngleLengthWeldSizeAndElectrode) {
     // The window's remembered choices: the 7th rolled and the 5th double section.
     ConnectionJob defaults;
     defaults.Beam.Material = defaults.Column.Material = kSt37;
-    EXPECT_THROW(RunConnection(defaults, *lib), Error); // the fixture tables are shorter than that
+    EXPECT_THROW(RunConnection(defaults, RunContext{TUnits{}, *lib}),
+                 Error); // the fixture tables are shorter than that
 }

@@ -23,12 +23,12 @@ void RequirePrintable(const std::string& text) {
     std::abort();
 }
 
-void PrintAllKinds(orvex::Extended value) {
+void PrintAllKinds(const orvex::TUnits& units, orvex::Extended value) {
     using namespace orvex;
-    for (const TQuantityKind kind : {qkLength, qkArea, qkModulus, qkInertia, qkForce, qkForcePerLength, qkStress,
-                                     qkMoment, qkRatio}) {
+    for (const TQuantityKind kind :
+         {qkLength, qkArea, qkModulus, qkInertia, qkForce, qkForcePerLength, qkStress, qkMoment, qkRatio}) {
         try {
-            RequirePrintable(FormatQuantity(kind, value));
+            RequirePrintable(FormatQuantity(units, kind, value));
         } catch (const ArithmeticError&) {
             // a value that cannot be shown is refused, never printed
         }
@@ -44,19 +44,20 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const char* const lengths[] = {"m", "cm", "mm"};
     static const char* const forces[] = {"Ton", "Kg", "N"};
     const std::uint8_t setting = data[0];
-    CurrentUnits.LengthUnit = lengths[setting % 3];
-    CurrentUnits.ForceUnit = forces[(setting / 3) % 3];
-    CurrentUnits.Decimals = static_cast<std::uint8_t>((setting / 9) % 6);
-    CurrentUnits.ShowZero = (setting & 0x80) != 0;
+    TUnits units;
+    units.LengthUnit = lengths[setting % 3];
+    units.ForceUnit = forces[(setting / 3) % 3];
+    units.Decimals = static_cast<std::uint8_t>((setting / 9) % 6);
+    units.ShowZero = (setting & 0x80) != 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     try {
-        PrintAllKinds(ParseQuantity(text, qkMoment));
+        PrintAllKinds(units, ParseQuantity(units, text, qkMoment));
     } catch (const ConversionError&) {
     }
     if (size >= 9) {
         double bits = 0;
         std::memcpy(&bits, data + 1, sizeof bits);
-        PrintAllKinds(bits);
+        PrintAllKinds(units, bits);
         try {
             RequirePrintable(FormatGeneral(bits));
         } catch (const ArithmeticError&) {

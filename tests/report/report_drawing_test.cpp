@@ -1,10 +1,10 @@
 #include "ConnectionDrawing.h"
 #include "DrawModuleEntry.h"
 #include "PlateSectionDrawing.h"
-#include "ReportFixtures.h"
 #include "model/Bitmap.h"
 #include "model/Errors.h"
 #include "report/Png.h"
+#include "support/ReportFixtures.h"
 
 #include <gtest/gtest.h>
 

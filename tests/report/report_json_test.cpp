@@ -1,5 +1,5 @@
 #include "DocumentJson.h"
-#include "ReportFixtures.h"
+#include "support/ReportFixtures.h"
 #include "workflows/ConnectionReport.h"
 
 #include <gtest/gtest.h>
@@ -13,7 +13,7 @@ TEST(DocumentJson, EveryKindOfItem) {
     document.AddLine("title", TextStyle::MainHeading, ParaStyle::Centered);
     document.AddRule();
     TElement section = fixtures::IpeSection();
-    document.AddSectionHeader(section, false, false);
+    document.AddSectionHeader(TUnits{}, section, false, false);
     document.AddPicture(fixtures::SectionPicture(), ParaStyle::Left);
     document.AddPicture(nullptr, ParaStyle::Centered);
 

@@ -2,7 +2,7 @@
 // mixes Persian and Latin text, the blank between the two scripts must be drawn. The PDF's text
 // reads the same with or without it, so the test measures the word boxes instead.
 
-#include "ReportFixtures.h"
+#include "support/ReportFixtures.h"
 #include "model/AtomicFile.h"
 #include "model/BoundedRead.h"
 #include "report/RtfWriter.h"

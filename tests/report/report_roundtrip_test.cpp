@@ -3,10 +3,10 @@
 // that breaks Persian text apart, fails here.
 
 #include "ConnectionDrawing.h"
-#include "ReportFixtures.h"
 #include "model/AtomicFile.h"
 #include "model/BoundedRead.h"
 #include "report/RtfWriter.h"
+#include "support/ReportFixtures.h"
 #include "workflows/BeamReport.h"
 #include "workflows/ColumnReport.h"
 #include "workflows/ConnectionReport.h"

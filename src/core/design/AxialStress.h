@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 #include "design/LogWriter.h"
 #include "model/Records.h"
 

@@ -33,7 +33,7 @@ void LogWriter::AddValue(std::initializer_list<std::string_view> label, TQuantit
     std::string line;
     for (std::string_view piece : label)
         line += piece;
-    line += FormatQuantity(kind, value);
+    line += FormatQuantity(log_->Units(), kind, value);
     log_->Add(std::move(line));
 }
 
@@ -43,7 +43,7 @@ void LogWriter::Fill(std::string& line, std::string_view pattern,
     for (std::size_t i = 0; i < pattern.size(); ++i) {
         if (pattern[i] == '%' && i + 1 < pattern.size() && pattern[i + 1] == 's') {
             if (next != numbers.end()) {
-                line += FormatQuantity(next->kind, next->value);
+                line += FormatQuantity(log_->Units(), next->kind, next->value);
                 ++next;
             }
             ++i;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -16,7 +16,8 @@ struct LogNumber {
 // Where a check writes its lines: a CalcLog, or nowhere when only the verdict is wanted (a step
 // that needs the class of a section whose lines its caller already wrote, a search trying
 // candidates). Without a log nothing is formatted, which is what makes those uses cheap; the
-// numbers are still refused when not finite, exactly as formatting would refuse them.
+// numbers are still refused when not finite, exactly as formatting would refuse them. Numbers are
+// printed in the units of the log.
 class LogWriter {
   public:
     explicit LogWriter(CalcLog* log = nullptr) : log_(log) {}

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "design/CalcLog.h"
 #include "design/CheckVerdict.h"
+#include "model/CalcLog.h"
 #include "design/LogWriter.h"
 #include "model/Records.h"
 

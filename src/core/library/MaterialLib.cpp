@@ -20,19 +20,6 @@
 
 namespace orvex {
 
-MaterialList MainMaterialList;
-
-const std::array<const char*, 4> MaterialColumnHeaders = {"نام ماده", "Fy تنش جاري شدن", "Fu تنش تسليم",
-                                                          "E مادول الاستيسيته"};
-
-const std::array<StandardMaterial, 5> StandardMaterials = {{
-    {"St 33", 1900, 3300, 2100000},
-    {"St 34", 2100, 3400, 2100000},
-    {"St 37", 2400, 3700, 2100000},
-    {"St 42", 2600, 4200, 2100000},
-    {"St 52", 3600, 5200, 2100000},
-}};
-
 namespace {
 
 static_assert(LDBL_MANT_DIG == 64, "the material file stores 80-bit extended values");

@@ -23,11 +23,9 @@ struct MaterialList {
     std::vector<MaterialRow> Rows;
 };
 
-// The list the section frames and the material manager share.
-extern MaterialList MainMaterialList;
-
 // Header texts of the material table: name, Fy, Fu, E.
-extern const std::array<const char*, 4> MaterialColumnHeaders;
+inline constexpr std::array<const char*, 4> MaterialColumnHeaders = {"نام ماده", "Fy تنش جاري شدن",
+                                                                     "Fu تنش تسليم", "E مادول الاستيسيته"};
 
 // The five steels that every list holds and no file stores, in their order.
 struct StandardMaterial {
@@ -36,7 +34,13 @@ struct StandardMaterial {
     Extended Fu;
     Extended E;
 };
-extern const std::array<StandardMaterial, 5> StandardMaterials;
+inline constexpr std::array<StandardMaterial, 5> StandardMaterials = {{
+    {"St 33", 1900, 3300, 2100000},
+    {"St 34", 2100, 3400, 2100000},
+    {"St 37", 2400, 3700, 2100000},
+    {"St 42", 2600, 4200, 2100000},
+    {"St 52", 3600, 5200, 2100000},
+}};
 
 // Record layout of the material file.
 constexpr std::size_t kMaterialCountSize = 4;

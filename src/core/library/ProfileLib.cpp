@@ -4,11 +4,6 @@
 
 namespace orvex {
 
-TProfileLib MainProfileLib;
-
-const std::array<const char*, 17> DefaultColumnNames = {"d",  "bf", "tw", "tf", "r",  "r2", "A",  "G", "Ix",
-                                                        "Sx", "rx", "Iy", "Sy", "ry", "ex", "ey", "Z"};
-
 namespace {
 
 char FoldAscii(char c) {

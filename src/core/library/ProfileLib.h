@@ -38,11 +38,9 @@ struct TProfileLib {
     std::array<TSectionTable, kMaxTables> Tables;
 };
 
-// The library the design searches walk, loaded at start-up.
-extern TProfileLib MainProfileLib;
-
 // The 17 columns a new table starts with.
-extern const std::array<const char*, 17> DefaultColumnNames;
+inline constexpr std::array<const char*, 17> DefaultColumnNames = {
+    "d", "bf", "tw", "tf", "r", "r2", "A", "G", "Ix", "Sx", "rx", "Iy", "Sy", "ry", "ex", "ey", "Z"};
 
 // Index of the table whose name equals `name` exactly (letter case counts).
 std::optional<std::size_t> FindTableIndex(const TProfileLib& lib, const std::string& name);

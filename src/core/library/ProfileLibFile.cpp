@@ -17,9 +17,6 @@
 
 namespace orvex {
 
-const std::string kProfileLibHeader = "Orvex Profile Library v1.0";
-const std::string kDefaultProfileLibFileName = "OrvexMainProfile.opr";
-
 static_assert(kLibraryTablesBound == kMaxTables && kLibraryRowsBound == kMaxRows &&
                   kLibraryColumnsBound == kMaxColumns,
               "the bound of a library file follows the capacities of a library");
@@ -124,7 +121,7 @@ class LibraryWalker {
         std::string_view header;
         const std::size_t available = std::min(cursor_.Remaining(), kProfileLibHeader.size());
         cursor_.ReadBytes(available, header);
-        if (header != std::string_view(kProfileLibHeader).substr(0, available))
+        if (header != kProfileLibHeader.substr(0, available))
             throw LibraryHeaderError(fileName_ + "\r" + kNotALibraryText);
         if (available < kProfileLibHeader.size())
             Fail("the file ends inside the header");
@@ -306,7 +303,7 @@ void CheckCapacities(const TProfileLib& lib) {
 
 std::string SerializeProfileLib(const TProfileLib& lib) {
     CheckCapacities(lib);
-    std::string out = kProfileLibHeader;
+    std::string out(kProfileLibHeader);
     AppendU8(out, lib.TableCount);
     for (std::size_t t = 0; t < lib.TableCount; ++t) {
         const TSectionTable& table = lib.Tables[t];

@@ -4,13 +4,14 @@
 #include "model/Errors.h"
 
 #include <string>
+#include <string_view>
 
 namespace orvex {
 
 // The text every library file starts with.
-extern const std::string kProfileLibHeader;
+inline constexpr std::string_view kProfileLibHeader = "Orvex Profile Library v1.0";
 // Used by LoadProfileLib when the library has no file name.
-extern const std::string kDefaultProfileLibFileName;
+inline constexpr const char* kDefaultProfileLibFileName = "OrvexMainProfile.opr";
 
 // A file that is not a section library at all (its first bytes are not the library header). The
 // message is the file name, a carriage return and the product's Persian text for it.

@@ -11,8 +11,6 @@
 
 namespace orvex {
 
-TUnits CurrentUnits;
-
 namespace {
 
 std::string Normalised(const std::string& text) {
@@ -34,9 +32,9 @@ struct BaseFactors {
 };
 
 // The two directions are separate constant tables, not reciprocals of each other.
-BaseFactors Factors(bool toInternal) {
-    const std::string length = Normalised(CurrentUnits.LengthUnit);
-    const std::string force = Normalised(CurrentUnits.ForceUnit);
+BaseFactors Factors(const TUnits& units, bool toInternal) {
+    const std::string length = Normalised(units.LengthUnit);
+    const std::string force = Normalised(units.ForceUnit);
     BaseFactors f{};
     if (length == "m")
         f.length = toInternal ? 100.0L : 0.01L;
@@ -45,7 +43,7 @@ BaseFactors Factors(bool toInternal) {
     else if (length == "mm")
         f.length = toInternal ? 0.1L : 10.0L;
     else
-        throw ConversionError("unknown length unit \"" + CurrentUnits.LengthUnit + "\"");
+        throw ConversionError("unknown length unit \"" + units.LengthUnit + "\"");
     if (force == "ton")
         f.force = toInternal ? 1000.0L : 0.001L;
     else if (force == "kg")
@@ -53,12 +51,12 @@ BaseFactors Factors(bool toInternal) {
     else if (force == "n")
         f.force = toInternal ? 0.10193679918450560652L : 9.81L;
     else
-        throw ConversionError("unknown force unit \"" + CurrentUnits.ForceUnit + "\"");
+        throw ConversionError("unknown force unit \"" + units.ForceUnit + "\"");
     return f;
 }
 
-Extended FactorFor(TQuantityKind kind, bool toInternal) {
-    const BaseFactors f = Factors(toInternal);
+Extended FactorFor(const TUnits& units, TQuantityKind kind, bool toInternal) {
+    const BaseFactors f = Factors(units, toInternal);
     const Extended L = f.length;
     const Extended F = f.force;
     switch (kind) {
@@ -161,17 +159,17 @@ std::string FixedDigits(Extended value, int decimals) {
 
 } // namespace
 
-Extended ToInternalFactor(TQuantityKind kind) {
-    return FactorFor(kind, true);
+Extended ToInternalFactor(const TUnits& units, TQuantityKind kind) {
+    return FactorFor(units, kind, true);
 }
-Extended ToDisplayFactor(TQuantityKind kind) {
-    return FactorFor(kind, false);
+Extended ToDisplayFactor(const TUnits& units, TQuantityKind kind) {
+    return FactorFor(units, kind, false);
 }
-Extended ToInternal(TQuantityKind kind, Extended value) {
-    return value * ToInternalFactor(kind);
+Extended ToInternal(const TUnits& units, TQuantityKind kind, Extended value) {
+    return value * ToInternalFactor(units, kind);
 }
-Extended ToDisplay(TQuantityKind kind, Extended value) {
-    return value * ToDisplayFactor(kind);
+Extended ToDisplay(const TUnits& units, TQuantityKind kind, Extended value) {
+    return value * ToDisplayFactor(units, kind);
 }
 
 bool IsLengthUnit(const std::string& text) {
@@ -236,8 +234,8 @@ Extended ParseNumber(const std::string& text) {
     return value;
 }
 
-Extended ParseQuantity(const std::string& text, TQuantityKind kind) {
-    const Extended internal = ParseNumber(text) * ToInternalFactor(kind);
+Extended ParseQuantity(const TUnits& units, const std::string& text, TQuantityKind kind) {
+    const Extended internal = ParseNumber(text) * ToInternalFactor(units, kind);
     if (std::fabs(internal) > std::numeric_limits<double>::max())
         throw ConversionError("\"" + text + "\" is out of the range of numbers");
     return internal;
@@ -293,8 +291,8 @@ std::string FormatGeneral(double value) {
     return text;
 }
 
-std::string FormatQuantity(TQuantityKind kind, Extended value) {
-    const Extended display = value * ToDisplayFactor(kind);
+std::string FormatQuantity(const TUnits& units, TQuantityKind kind, Extended value) {
+    const Extended display = value * ToDisplayFactor(units, kind);
     if (!std::isfinite(display) || std::fabs(display) > std::numeric_limits<double>::max())
         throw ArithmeticError("a computed value is not a finite number and cannot be printed");
     // Round to 15 significant digits and read back: drops the noise of the unit multiplication.
@@ -303,8 +301,8 @@ std::string FormatQuantity(TQuantityKind kind, Extended value) {
         std::to_chars(buffer, buffer + sizeof buffer, display, std::chars_format::scientific, 14);
     Extended clean = 0;
     std::from_chars(buffer, written.ptr, clean);
-    const int decimals = std::min<int>(CurrentUnits.Decimals, 5);
-    if (CurrentUnits.ShowZero)
+    const int decimals = std::min<int>(units.Decimals, 5);
+    if (units.ShowZero)
         return FixedDigits(clean, decimals);
     return FormatGeneral(RoundToDecimals(clean, decimals));
 }

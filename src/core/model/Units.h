@@ -19,8 +19,10 @@ enum TQuantityKind : std::uint8_t {
     qkRatio = 10,
 };
 
-// The display-unit settings shared by every window and report. Unit texts are "m", "cm", "mm" and
-// "Ton", "Kg", "N"; they are matched trimmed and without regard to case.
+// The display-unit settings: what typed numbers are read in and printed numbers shown in. The
+// program owns one value that every window and report uses; a run gets a copy, so runs on other
+// threads never see a change. Unit texts are "m", "cm", "mm" and "Ton", "Kg", "N"; they are
+// matched trimmed and without regard to case.
 struct TUnits {
     std::string LengthUnit = "cm";
     std::string ForceUnit = "Kg";
@@ -30,13 +32,11 @@ struct TUnits {
     bool ShowZero = false;
 };
 
-extern TUnits CurrentUnits;
-
-// Raise ConversionError when a unit text in CurrentUnits is not a known unit.
-Extended ToInternalFactor(TQuantityKind kind);
-Extended ToDisplayFactor(TQuantityKind kind);
-Extended ToInternal(TQuantityKind kind, Extended value);
-Extended ToDisplay(TQuantityKind kind, Extended value);
+// Raise ConversionError when a unit text of `units` is not a known unit.
+Extended ToInternalFactor(const TUnits& units, TQuantityKind kind);
+Extended ToDisplayFactor(const TUnits& units, TQuantityKind kind);
+Extended ToInternal(const TUnits& units, TQuantityKind kind, Extended value);
+Extended ToDisplay(const TUnits& units, TQuantityKind kind, Extended value);
 
 // The one grammar of a number written as text, for typed boxes and for every file that holds
 // numbers as text: blanks or tabs around, an optional sign, digits with at most one ".", an
@@ -47,11 +47,11 @@ Extended ParseNumber(const std::string& text);
 
 // Typed text read as ParseNumber reads it, as a number in display units, returned in internal
 // units. Raises ConversionError as ParseNumber does.
-Extended ParseQuantity(const std::string& text, TQuantityKind kind);
+Extended ParseQuantity(const TUnits& units, const std::string& text, TQuantityKind kind);
 
-// An internal value in display units with CurrentUnits.Decimals and ShowZero, as every report
+// An internal value in display units with the units' Decimals and ShowZero, as every report
 // prints it. Raises ArithmeticError for a value that is not finite.
-std::string FormatQuantity(TQuantityKind kind, Extended value);
+std::string FormatQuantity(const TUnits& units, TQuantityKind kind, Extended value);
 
 // value rounded to `decimals` places: value ÷ 10^-decimals (the step held as a double) rounded to
 // the nearest integer with ties to the even one, times the step, stored as a double.

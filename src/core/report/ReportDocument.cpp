@@ -33,9 +33,10 @@ const char* const kYieldStress = "تنش جاري شدن    Fy = ";
 const char* const kUltimateStress = "تنش تسليم       Fu = ";
 const char* const kElasticModulus = "مادول الاستيسيته E  = ";
 
-void AddFields(ReportCell& cell, const TElement& section, const LabelledField (&fields)[7]) {
+void AddFields(ReportCell& cell, const TUnits& units, const TElement& section,
+               const LabelledField (&fields)[7]) {
     for (const LabelledField& f : fields)
-        cell.Items.emplace_back(ReportLine{f.Label + FormatQuantity(f.Kind, section.*(f.Field)),
+        cell.Items.emplace_back(ReportLine{f.Label + FormatQuantity(units, f.Kind, section.*(f.Field)),
                                            TextStyle::NormalText, ParaStyle::Left});
 }
 
@@ -91,7 +92,8 @@ void ReportDocument::AddTable(ReportTable table) {
     items_.emplace_back(std::move(table));
 }
 
-void ReportDocument::AddSectionHeader(const TElement& section, bool withLength, bool withMaterial) {
+void ReportDocument::AddSectionHeader(const TUnits& units, const TElement& section, bool withLength,
+                                      bool withMaterial) {
     ReportTable table(1, 3);
 
     std::string name = section.SectionName;
@@ -101,17 +103,17 @@ void ReportDocument::AddSectionHeader(const TElement& section, bool withLength, 
     title.Items.emplace_back(ReportLine{name, TextStyle::MajorHeading, ParaStyle::Centered});
     title.Items.emplace_back(MakeReportPicture(section.Picture, ParaStyle::Centered));
 
-    AddFields(table.Cell(0, 1), section, kDimensions);
-    AddFields(table.Cell(0, 2), section, kProperties);
+    AddFields(table.Cell(0, 1), units, section, kDimensions);
+    AddFields(table.Cell(0, 2), units, section, kProperties);
 
     // Every number is formatted before anything is appended, so a value that cannot be printed
     // leaves the document as it was.
     std::vector<std::string> materialLines;
     if (withMaterial) {
         const TMaterial& m = section.Material;
-        materialLines = {kMaterialName + m.Name, kYieldStress + FormatQuantity(qkStress, m.Fy),
-                         kUltimateStress + FormatQuantity(qkStress, m.Fu),
-                         kElasticModulus + FormatQuantity(qkStress, m.E), ""};
+        materialLines = {kMaterialName + m.Name, kYieldStress + FormatQuantity(units, qkStress, m.Fy),
+                         kUltimateStress + FormatQuantity(units, qkStress, m.Fu),
+                         kElasticModulus + FormatQuantity(units, qkStress, m.E), ""};
     }
     AddTable(std::move(table));
     for (std::string& line : materialLines)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 #include "model/Records.h"
 
 #include <cstdint>
@@ -75,8 +75,8 @@ class ReportDocument {
 
     // The 1 × 3 table of a section: its name (and, with `withLength`, its length in mm) over its
     // picture, its dimensions, its properties; with `withMaterial`, the material lines after it.
-    // Raises ArithmeticError when a value to print is not finite.
-    void AddSectionHeader(const TElement& section, bool withLength, bool withMaterial);
+    // Numbers are printed in `units`. Raises ArithmeticError when a value to print is not finite.
+    void AddSectionHeader(const TUnits& units, const TElement& section, bool withLength, bool withMaterial);
 
     // The title between two rules, then the log lines: a "-" line as a heading, a "*" line as a
     // failed check without its "*", any other line as plain text.

@@ -21,13 +21,13 @@ const InputLine kInputs[] = {
 } // namespace
 
 ReportInfo BuildBeamReport(const BeamRunResult& run) {
-    ReportInfo report = StartReport(run.Mode == rmAnalysis ? kAnalysis : kDesign);
+    ReportInfo report = StartReport(run.Mode == rmAnalysis ? kAnalysis : kDesign, run.Units);
     ReportDocument& document = report.Document;
     if (run.Found)
-        document.AddSectionHeader(run.Element, false, true);
+        document.AddSectionHeader(run.Units, run.Element, false, true);
     else
         AddNoResult(document);
-    AddInputLines(document, run.Element, kInputs);
+    AddInputLines(document, run.Units, run.Element, kInputs);
     if (run.Found) {
         document.AddLogBlock(run.BendingLog, kBeamBendingLogTitle);
         document.AddLogBlock(run.ShearLog, kBeamShearLogTitle);

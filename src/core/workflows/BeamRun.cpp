@@ -9,20 +9,25 @@
 
 namespace orvex {
 
-BeamRunResult RunBeam(const BeamJob& job, TProfileLib& lib) {
+BeamRunResult RunBeam(const BeamJob& job, const RunContext& context) {
+    const TUnits& units = context.Units;
+    TProfileLib& lib = context.Library;
     BeamRunResult result;
     result.Mode = job.Mode;
+    result.Units = units;
+    result.BendingLog = CalcLog(units);
+    result.ShearLog = CalcLog(units);
     TElement& element = result.Element;
-    element.L = ParseLength(job.L, "L");
-    element.Lbx = ParseLength(job.Lb, "Lb");
-    element.Mx = ParseQuantity(job.Mx, qkMoment);
-    element.My = ParseQuantity(job.My, qkMoment);
-    element.Vx = ParseQuantity(job.Vx, qkForce);
-    element.Vy = ParseQuantity(job.Vy, qkForce);
+    element.L = ParseLength(units, job.L, "L");
+    element.Lbx = ParseLength(units, job.Lb, "Lb");
+    element.Mx = ParseQuantity(units, job.Mx, qkMoment);
+    element.My = ParseQuantity(units, job.My, qkMoment);
+    element.Vx = ParseQuantity(units, job.Vx, qkForce);
+    element.Vy = ParseQuantity(units, job.Vy, qkForce);
     if (job.CbEndMoments)
-        ReadEndMoments(*job.CbEndMoments, element.M1x, element.M2x, element.CurvatureX);
+        ReadEndMoments(units, *job.CbEndMoments, element.M1x, element.M2x, element.CurvatureX);
     element.ComputeCb = job.ComputeCb;
-    BuildElement(job.Section, job.Material, job.Mode, lib, element);
+    BuildElement(job.Section, job.Material, job.Mode, context, element);
 
     try {
         if (job.Mode == rmDesign) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/ProfileLib.h"
 #include "workflows/EndMoments.h"
+#include "workflows/RunContext.h"
 #include "workflows/RunTypes.h"
 #include "workflows/SectionChoice.h"
 
@@ -26,10 +26,10 @@ struct BeamJob {
     SectionChoice Section;
 };
 
-// Reads the job into a beam element, runs the check (analysis) or the search of the chosen table
-// (design) and returns what the report needs. Raises ConversionError for a box that is not a
-// number, Error for a table or section that does not exist, and ArithmeticError, naming the
-// section, when a section's values cannot be computed with.
-BeamRunResult RunBeam(const BeamJob& job, TProfileLib& lib);
+// Reads the job into a beam element in the context's units, runs the check (analysis) or the
+// search of the chosen table of the context's library (design) and returns what the report needs. Raises
+// ConversionError for a box that is not a number, Error for a table or section that does not exist, and
+// ArithmeticError, naming the section, when a section's values cannot be computed with.
+BeamRunResult RunBeam(const BeamJob& job, const RunContext& context);
 
 } // namespace orvex

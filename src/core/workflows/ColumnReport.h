@@ -10,7 +10,7 @@ inline constexpr const char* kColumnLogTitle = "كنترل  تنشهاي ستو�
 
 // The report of a column run: the section header and the log when a section was found (always,
 // for an analysis), otherwise the no-result line; the four inputs in either case. Numbers follow
-// CurrentUnits. Raises ArithmeticError when a value to print is not finite.
+// the run's units. Raises ArithmeticError when a value to print is not finite.
 ReportInfo BuildColumnReport(const ColumnRunResult& run);
 
 } // namespace orvex

@@ -11,8 +11,8 @@ namespace orvex {
 
 namespace {
 
-Extended ReadK(const std::string& text, const char* name) {
-    const Extended k = ParseQuantity(text, qkRatio);
+Extended ReadK(const TUnits& units, const std::string& text, const char* name) {
+    const Extended k = ParseQuantity(units, text, qkRatio);
     if (k < 0.5L || k > 10)
         throw Error(std::string("the effective length factor ") + name + " must lie between 0.5 and 10");
     return k;
@@ -26,12 +26,16 @@ std::int32_t CheckedCmCase(int cmCase, const char* name) {
 
 } // namespace
 
-ColumnRunResult RunColumn(const ColumnJob& job, TProfileLib& lib) {
+ColumnRunResult RunColumn(const ColumnJob& job, const RunContext& context) {
+    const TUnits& units = context.Units;
+    TProfileLib& lib = context.Library;
     ColumnRunResult result;
     result.Mode = job.Mode;
+    result.Units = units;
+    result.Log = CalcLog(units);
     TElement& element = result.Element;
-    element.Kx = ReadK(job.Kx, "Kx");
-    element.Ky = ReadK(job.Ky, "Ky");
+    element.Kx = ReadK(units, job.Kx, "Kx");
+    element.Ky = ReadK(units, job.Ky, "Ky");
     element.CmCaseX = CheckedCmCase(job.CmCaseX, "cmCaseX");
     element.CmCaseY = CheckedCmCase(job.CmCaseY, "cmCaseY");
     element.BracedX = job.BracedX;
@@ -39,16 +43,16 @@ ColumnRunResult RunColumn(const ColumnJob& job, TProfileLib& lib) {
     element.TransverseLoadX = job.TransverseLoadX;
     element.TransverseLoadY = job.TransverseLoadY;
     if (job.EndMomentsX)
-        ReadEndMoments(*job.EndMomentsX, element.M1x, element.M2x, element.CurvatureX);
+        ReadEndMoments(units, *job.EndMomentsX, element.M1x, element.M2x, element.CurvatureX);
     if (job.EndMomentsY)
-        ReadEndMoments(*job.EndMomentsY, element.M1y, element.M2y, element.CurvatureY);
-    element.L = ParseLength(job.L, "L");
-    element.Lbx = ParseLength(job.Lbx, "Lbx");
-    element.Lby = ParseLength(job.Lby, "Lby");
-    element.P = ParseQuantity(job.P, qkForce);
-    element.Mx = ParseQuantity(job.Mx, qkMoment);
-    element.My = ParseQuantity(job.My, qkMoment);
-    BuildElement(job.Section, job.Material, job.Mode, lib, element);
+        ReadEndMoments(units, *job.EndMomentsY, element.M1y, element.M2y, element.CurvatureY);
+    element.L = ParseLength(units, job.L, "L");
+    element.Lbx = ParseLength(units, job.Lbx, "Lbx");
+    element.Lby = ParseLength(units, job.Lby, "Lby");
+    element.P = ParseQuantity(units, job.P, qkForce);
+    element.Mx = ParseQuantity(units, job.Mx, qkMoment);
+    element.My = ParseQuantity(units, job.My, qkMoment);
+    BuildElement(job.Section, job.Material, job.Mode, context, element);
 
     try {
         if (job.Mode == rmDesign) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "library/ProfileLib.h"
 #include "workflows/EndMoments.h"
+#include "workflows/RunContext.h"
 #include "workflows/RunTypes.h"
 #include "workflows/SectionChoice.h"
 
@@ -36,6 +36,6 @@ struct ColumnJob {
 
 // Reads the job into a column element and runs the check (analysis) or the search of the chosen
 // table (design). Errors as RunBeam; a K outside 0.5..10 or a Cm case outside 1..6 is an Error.
-ColumnRunResult RunColumn(const ColumnJob& job, TProfileLib& lib);
+ColumnRunResult RunColumn(const ColumnJob& job, const RunContext& context);
 
 } // namespace orvex

@@ -18,14 +18,14 @@ const char* const kAngleLength = "طول نبشي L = ";
 } // namespace
 
 ReportInfo BuildConnectionReport(const ConnectionRunResult& run, const TPicture& detail) {
-    ReportInfo report = StartReport(run.Mode == rmAnalysis ? kAnalysis : kDesign);
+    ReportInfo report = StartReport(run.Mode == rmAnalysis ? kAnalysis : kDesign, run.Units);
     ReportDocument& document = report.Document;
     const TConnectionSimple& connection = run.Connection;
 
     if (run.Found) {
-        document.AddSectionHeader(connection.Angle, true, false);
-        document.AddLine(kReaction + FormatQuantity(qkForce, connection.Angle.P), TextStyle::NormalText,
-                         ParaStyle::Left);
+        document.AddSectionHeader(run.Units, connection.Angle, true, false);
+        document.AddLine(kReaction + FormatQuantity(run.Units, qkForce, connection.Angle.P),
+                         TextStyle::NormalText, ParaStyle::Left);
         document.AddRule();
         // Weld size and angle length are always printed in mm and cm, whatever the display units.
         document.AddLine(kWeldSize + GeneralNumber(connection.D * 10) + " mm", TextStyle::NormalText,

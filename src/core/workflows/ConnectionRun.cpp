@@ -28,20 +28,24 @@ std::size_t ChooseAngleTable(const TProfileLib& lib, const std::string& name) {
 
 } // namespace
 
-ConnectionRunResult RunConnection(const ConnectionJob& job, TProfileLib& lib) {
+ConnectionRunResult RunConnection(const ConnectionJob& job, const RunContext& context) {
+    const TUnits& units = context.Units;
+    TProfileLib& lib = context.Library;
     ConnectionRunResult result;
     result.Mode = job.Mode;
+    result.Units = units;
+    result.Log = CalcLog(units);
     TConnectionSimple& connection = result.Connection;
     // The picker always chooses a section, whatever the run mode.
-    BuildElement(job.Beam.Section, job.Beam.Material, rmAnalysis, lib, connection.Beam);
-    BuildElement(job.Column.Section, job.Column.Material, rmAnalysis, lib, connection.Column);
+    BuildElement(job.Beam.Section, job.Beam.Material, rmAnalysis, context, connection.Beam);
+    BuildElement(job.Column.Section, job.Column.Material, rmAnalysis, context, connection.Column);
 
-    connection.Angle.P = ParseQuantity(job.P, qkForce);
-    connection.FreeDis = ParseLength(job.FreeDis, "FreeDis");
+    connection.Angle.P = ParseQuantity(units, job.P, qkForce);
+    connection.FreeDis = ParseLength(units, job.FreeDis, "FreeDis");
     if (job.Electrode < 0 || job.Electrode > 3)
         throw Error("the electrode must be one of E60 xx, E70 xx, E80 xx, E100 xx");
     connection.Fexx = kElectrodeStrength[job.Electrode];
-    connection.Fee = ParseQuantity(job.Quality, qkRatio);
+    connection.Fee = ParseQuantity(units, job.Quality, qkRatio);
     connection.Angle.Material.Fy = 2400;
     const std::size_t angleTable = ChooseAngleTable(lib, job.AngleTable);
     connection.Angle.ProfileName = FirstCharacters(lib.Tables[angleTable].TableName, kTableNameCapacity);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "library/ProfileLib.h"
+#include "workflows/RunContext.h"
 #include "workflows/RunTypes.h"
 #include "workflows/SectionChoice.h"
 
@@ -39,6 +39,6 @@ inline constexpr const char* kElectrodeNames[4] = {"E60 xx", "E70 xx", "E80 xx",
 // Fills the connection from the job (beam and column from their choices, the angle length from
 // the column, the weld data) and runs the check of the chosen angle (analysis) or the search of
 // the angle table (design). Errors as RunBeam.
-ConnectionRunResult RunConnection(const ConnectionJob& job, TProfileLib& lib);
+ConnectionRunResult RunConnection(const ConnectionJob& job, const RunContext& context);
 
 } // namespace orvex

@@ -6,9 +6,10 @@
 
 namespace orvex {
 
-void ReadEndMoments(const EndMomentsInput& input, Extended& M1, Extended& M2, std::int8_t& curvature) {
-    Extended first = ParseQuantity(input.M1, qkMoment);
-    Extended second = ParseQuantity(input.M2, qkMoment);
+void ReadEndMoments(const TUnits& units, const EndMomentsInput& input, Extended& M1, Extended& M2,
+                    std::int8_t& curvature) {
+    Extended first = ParseQuantity(units, input.M1, qkMoment);
+    Extended second = ParseQuantity(units, input.M2, qkMoment);
     if (second < first)
         std::swap(first, second);
     M1 = first;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Extended.h"
+#include "model/Units.h"
 
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@ struct EndMomentsInput {
 // Reads the moments as the end-moment dialog does: the smaller (signed) becomes M1, the larger M2;
 // the curvature is +1 for double curvature and -1 otherwise. Raises ConversionError for text
 // that is not a number.
-void ReadEndMoments(const EndMomentsInput& input, Extended& M1, Extended& M2, std::int8_t& curvature);
+void ReadEndMoments(const TUnits& units, const EndMomentsInput& input, Extended& M1, Extended& M2,
+                    std::int8_t& curvature);
 
 } // namespace orvex

@@ -4,23 +4,22 @@
 
 namespace orvex {
 
-std::string UnitsLine() {
-    return std::string("واحد به كار رفته شده UNITS = ") + CurrentUnits.ForceUnit + "." +
-           CurrentUnits.LengthUnit;
+std::string UnitsLine(const TUnits& units) {
+    return std::string("واحد به كار رفته شده UNITS = ") + units.ForceUnit + "." + units.LengthUnit;
 }
 
-void AddReportOpening(ReportDocument& document, const std::string& title) {
+void AddReportOpening(ReportDocument& document, const std::string& title, const TUnits& units) {
     document.AddLine(title, TextStyle::MainHeading, ParaStyle::Centered);
     document.AddRule();
-    document.AddLine(UnitsLine(), TextStyle::NormalText, ParaStyle::Left);
+    document.AddLine(UnitsLine(units), TextStyle::NormalText, ParaStyle::Left);
     document.AddRule();
 }
 
-ReportInfo StartReport(const ReportTexts& texts) {
+ReportInfo StartReport(const ReportTexts& texts, const TUnits& units) {
     ReportInfo report;
     report.Caption = texts.Caption;
     report.FileName = texts.FileName;
-    AddReportOpening(report.Document, texts.Title);
+    AddReportOpening(report.Document, texts.Title, units);
     return report;
 }
 

@@ -29,24 +29,25 @@ struct InputLine {
     TQuantityKind Kind;
 };
 
-// A report named by `texts`, its opening written.
-ReportInfo StartReport(const ReportTexts& texts);
+// A report named by `texts`, its opening written with `units`.
+ReportInfo StartReport(const ReportTexts& texts, const TUnits& units);
 
 // The input lines, each its label and the field through FormatQuantity.
 template <std::size_t N>
-void AddInputLines(ReportDocument& document, const TElement& element, const InputLine (&inputs)[N]) {
+void AddInputLines(ReportDocument& document, const TUnits& units, const TElement& element,
+                   const InputLine (&inputs)[N]) {
     for (const InputLine& input : inputs)
-        document.AddLine(input.Label + FormatQuantity(input.Kind, element.*(input.Field)),
+        document.AddLine(input.Label + FormatQuantity(units, input.Kind, element.*(input.Field)),
                          TextStyle::NormalText, ParaStyle::Left);
 }
 
 // The opening every report shares: the centred title, then the units in use between two rules.
-void AddReportOpening(ReportDocument& document, const std::string& title);
+void AddReportOpening(ReportDocument& document, const std::string& title, const TUnits& units);
 
 // The centred red line of a design that found nothing, and a rule.
 void AddNoResult(ReportDocument& document);
 
-// The units line, e.g. "... UNITS = Kg.cm", with the units of CurrentUnits as they are written.
-std::string UnitsLine();
+// The units line, e.g. "... UNITS = Kg.cm", with the unit texts as they are written.
+std::string UnitsLine(const TUnits& units);
 
 } // namespace orvex

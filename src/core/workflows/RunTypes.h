@@ -1,7 +1,8 @@
 #pragma once
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 #include "model/Records.h"
+#include "model/Units.h"
 #include "workflows/DesignSearch.h"
 
 #include <cstdint>
@@ -15,10 +16,12 @@ enum TRunMode : std::uint8_t {
 };
 
 // What one beam run leaves behind: the element as the engine left it, whether a design found a
-// section (always true for an analysis), the two logs, and the sections a design tried.
+// section (always true for an analysis), the two logs, the display units the run read its boxes
+// in and its logs and report print in, and the sections a design tried.
 struct BeamRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
+    TUnits Units;
     TElement Element;
     CalcLog BendingLog;
     CalcLog ShearLog;
@@ -28,6 +31,7 @@ struct BeamRunResult {
 struct ColumnRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
+    TUnits Units;
     TElement Element;
     CalcLog Log;
     std::vector<DesignCandidate> Candidates;
@@ -36,6 +40,7 @@ struct ColumnRunResult {
 struct ConnectionRunResult {
     TRunMode Mode = rmDesign;
     bool Found = false;
+    TUnits Units;
     TConnectionSimple Connection;
     CalcLog Log;
     std::vector<DesignCandidate> Candidates;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 #include "library/ProfileLib.h"
 #include "model/Records.h"
 #include "workflows/DesignSearch.h"

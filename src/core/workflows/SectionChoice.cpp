@@ -93,18 +93,20 @@ void FillPlateSection(TElement& element, Extended d, Extended tw, Extended bf, E
                           FormatFixed(bf * 10, 0) + "x" + FormatFixed(tf * 10, 0);
 }
 
-void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMode mode, TProfileLib& lib,
-                  TElement& element) {
+void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMode mode,
+                  const RunContext& context, TElement& element) {
+    const TUnits& units = context.Units;
+    TProfileLib& lib = context.Library;
     element.Material = material;
     const bool continuity = choice.ContinuityOption ? choice.FlangeWebContinuous : true;
     if (choice.Tab == SectionTab::Plate) {
         if (mode == rmDesign)
             throw Error(
                 "a section built from plates can only be analysed; a design searches a library table");
-        const Extended d = ParseQuantity(choice.Plates.d, qkLength);
-        const Extended tw = ParseQuantity(choice.Plates.tw, qkLength);
-        const Extended bf = ParseQuantity(choice.Plates.bf, qkLength);
-        const Extended tf = ParseQuantity(choice.Plates.tf, qkLength);
+        const Extended d = ParseQuantity(units, choice.Plates.d, qkLength);
+        const Extended tw = ParseQuantity(units, choice.Plates.tw, qkLength);
+        const Extended bf = ParseQuantity(units, choice.Plates.bf, qkLength);
+        const Extended tf = ParseQuantity(units, choice.Plates.tf, qkLength);
         element.Source = esPlate;
         element.ProfileName = "CUSTOM I";
         element.Kind = pkI;
@@ -134,8 +136,8 @@ void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMo
     ProfileToElement(lib, element);
 }
 
-Extended ParseLength(const std::string& text, const char* name) {
-    const Extended length = ParseQuantity(text, qkLength);
+Extended ParseLength(const TUnits& units, const std::string& text, const char* name) {
+    const Extended length = ParseQuantity(units, text, qkLength);
     if (length < 0)
         throw Error(std::string("the length ") + name + " must not be negative");
     return length;

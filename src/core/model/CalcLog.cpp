@@ -1,4 +1,4 @@
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 
 namespace orvex {
 
@@ -18,7 +18,7 @@ std::string FillPattern(const std::string& pattern, std::initializer_list<std::s
 }
 
 void CalcLog::AddValue(const std::string& label, TQuantityKind kind, Extended value) {
-    lines_.push_back(label + FormatQuantity(kind, value));
+    lines_.push_back(label + FormatQuantity(units_, kind, value));
 }
 
 void CalcLog::AddPattern(const std::string& pattern, std::initializer_list<std::string> values) {

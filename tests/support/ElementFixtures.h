@@ -1,21 +1,13 @@
 #pragma once
 
-#include "design/CalcLog.h"
+#include "model/CalcLog.h"
 #include "model/Records.h"
-#include "model/Units.h"
 
 #include <functional>
 #include <string>
 #include <vector>
 
 namespace orvex::testing_support {
-
-// Restores the display units a test changed.
-struct UnitsGuard {
-    TUnits saved = CurrentUnits;
-    UnitsGuard() { CurrentUnits = TUnits{}; }
-    ~UnitsGuard() { CurrentUnits = saved; }
-};
 
 using Lines = std::vector<std::string>;
 using Edit = std::function<void(TElement&)>;

@@ -3,8 +3,8 @@
 // Small fabricated run results for the report tests: the report code only reads the element, the
 // connection and the log lines, so none of this needs the engine or the section library.
 
-#include "design/CalcLog.h"
 #include "model/Bitmap.h"
+#include "model/CalcLog.h"
 #include "model/Records.h"
 #include "workflows/RunTypes.h"
 
@@ -97,10 +97,11 @@ inline CalcLog SampleLog(const std::string& heading, std::size_t extraLines = 0)
     return log;
 }
 
-inline BeamRunResult BeamRun(TRunMode mode, bool found) {
+inline BeamRunResult BeamRun(TRunMode mode, bool found, const TUnits& units = {}) {
     BeamRunResult run;
     run.Mode = mode;
     run.Found = found;
+    run.Units = units;
     run.Element = IpeSection();
     run.Element.L = 350;
     run.Element.Lbx = 150;
@@ -128,10 +129,11 @@ inline ColumnRunResult ColumnRun(TRunMode mode, bool found, std::size_t extraLog
     return run;
 }
 
-inline ConnectionRunResult ConnectionRun(TRunMode mode, bool found) {
+inline ConnectionRunResult ConnectionRun(TRunMode mode, bool found, const TUnits& units = {}) {
     ConnectionRunResult run;
     run.Mode = mode;
     run.Found = found;
+    run.Units = units;
     run.Connection.Angle = AngleSection();
     run.Connection.Beam = IpeSection();
     run.Connection.Beam.SectionName = "IPE220";
