@@ -96,13 +96,20 @@ std::string CheckedName(const Location& at, const std::string& name, std::size_t
     return Cp1256ToUtf8(*encoded);
 }
 
+// The value as the library keeps a typed cell (two decimals after 32-bit floating point), so the
+// built library is what importing the table file or storing it in the manager would give, and
+// exporting and importing it back changes nothing.
 double ParseValue(const Location& at, const std::string& text, const std::string& column) {
     double value = 0;
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, value);
     if (text.empty() || error != std::errc() || stop != end || !std::isfinite(value))
         at.Fail("value \"" + text + "\" of column " + column + " is not a number");
-    return value;
+    try {
+        return NormalizedCellNumber(text);
+    } catch (const ArithmeticError& e) {
+        at.Fail("value \"" + text + "\" of column " + column + ": " + e.what());
+    }
 }
 
 bool HasNameIgnoringCase(const std::vector<std::string>& names, const std::string& name) {
