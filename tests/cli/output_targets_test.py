@@ -102,6 +102,9 @@ class OutputTargetsTest(unittest.TestCase):
             with self.subTest(command=command, target="-"):
                 self.assertEqual(self.ok(*self.commands[command], "-"), expected)
 
+            with self.subTest(command=command, target="/dev/stdout, a pipe"):
+                self.assertEqual(self.ok(*self.commands[command], "/dev/stdout"), expected)
+
             with self.subTest(command=command, target="0600 file"):
                 private = self.path(command + ".private")
                 with open(private, "wb") as f:

@@ -60,8 +60,8 @@ int WriteAll(int fd, const std::string& bytes) {
 
 // A character device or a FIFO is written as it is: renaming over it would replace the node.
 // A FIFO nobody reads would block the open for ever, so that is refused.
-void WriteStream(const std::string& path, const std::string& target, const std::string& bytes, bool fifo) {
-    const int fd = ::open(target.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fifo ? O_NONBLOCK : 0));
+void WriteStream(const std::string& path, const std::string& bytes, bool fifo) {
+    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC | (fifo ? O_NONBLOCK : 0));
     if (fd < 0)
         Fail(path, fifo && errno == ENXIO ? "no process is reading the FIFO" : Reason());
     if (fifo)
@@ -148,22 +148,25 @@ bool ReplaceFile(const std::string& path, const std::string& target, const std::
 } // namespace
 
 void WriteFileAtomically(const std::string& path, const std::string& bytes) {
-    const std::string target = LinkTarget(path).string();
     struct stat info {};
-    if (::stat(target.c_str(), &info) != 0) {
-        if (errno != ENOENT)
-            Fail(path, Reason());
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        Fail(path, Reason());
+    // A stream is opened through the path as given: the system follows links such as /dev/stdout
+    // that lead to a pipe, which no file name of its own.
+    if (exists && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode))) {
+        WriteStream(path, bytes, S_ISFIFO(info.st_mode));
+        return;
+    }
+    if (exists && S_ISDIR(info.st_mode))
+        Fail(path, Reason(EISDIR));
+    if (exists && !S_ISREG(info.st_mode))
+        Fail(path, "it is not a regular file, a character device or a FIFO");
+    const std::string target = LinkTarget(path).string();
+    if (!exists) {
         ReplaceFile(path, target, bytes, nullptr);
         return;
     }
-    if (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)) {
-        WriteStream(path, target, bytes, S_ISFIFO(info.st_mode));
-        return;
-    }
-    if (S_ISDIR(info.st_mode))
-        Fail(path, Reason(EISDIR));
-    if (!S_ISREG(info.st_mode))
-        Fail(path, "it is not a regular file, a character device or a FIFO");
     // A file its user may not write stays as it is, as with a shell's redirection (a new file
     // renamed over it would need only the folder to be writable).
     if (::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
