@@ -8,6 +8,7 @@ Standard library only. The output is committed; the build reads the table files,
 
 import json
 import math
+import struct
 from decimal import Decimal
 from pathlib import Path
 
@@ -45,6 +46,18 @@ def text(value):
     return out
 
 
+def stored(value):
+    """The value as the library keeps a typed cell: read as a 32-bit float, rounded to two
+    decimals (ties to even) in 64-bit arithmetic, written with up to 15 significant digits.
+    What the library manager stores for a typed value and what importing a table file gives,
+    so the table files show exactly what the built library holds."""
+    single = struct.unpack("<f", struct.pack("<f", float(Decimal(value))))[0]
+    return Decimal(format(round(single / 0.01) * 0.01, ".15g"))
+
+
+STORED_NOTE = "Values as the library keeps them: rounded to two decimals (via 32-bit floats)."
+
+
 def write_table(file_name, header_lines, rows):
     """rows: list of (name, {column: value}); sorted by weight (then area) so that the first
     passing section of a design search is the lightest of the family."""
@@ -54,12 +67,12 @@ def write_table(file_name, header_lines, rows):
     names = [name for name, _ in rows]
     if len(set(names)) != len(names):
         raise SystemExit(f"{file_name}: duplicate section names")
-    lines = ["# " + line for line in header_lines]
+    lines = ["# " + line for line in header_lines + [STORED_NOTE]]
     lines.append("\t".join(["NAME"] + COLUMNS))
     for name, values in rows:
         if len(name) > 19:
             raise SystemExit(f"{file_name}: section name {name} longer than 19 characters")
-        lines.append("\t".join([name] + [text(values[column]) for column in COLUMNS]))
+        lines.append("\t".join([name] + [text(stored(values[column])) for column in COLUMNS]))
     TABLES.mkdir(exist_ok=True)
     (TABLES / file_name).write_text("\n".join(lines) + "\n", encoding="utf-8")
     return rows

@@ -1,12 +1,14 @@
 #include "LibraryCommands.h"
 
+#include "CommandOutput.h"
 #include "library/LibrarySources.h"
 #include "library/ProfileLibFile.h"
+#include "model/Errors.h"
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 #include <memory>
+#include <sstream>
 #include <string>
 
 namespace orvex {
@@ -26,17 +28,24 @@ void ListLibrary(const std::string& path) {
     auto lib = std::make_unique<TProfileLib>();
     lib->FileName = path;
     LoadProfileLib(*lib);
+    std::ostringstream listing;
     for (std::size_t t = 0; t < lib->TableCount; ++t) {
         const TSectionTable& table = lib->Tables[t];
-        std::cout << t << '\t' << SectionKindName(table.Kind) << '\t' << Printable(table.TableName) << '\t'
-                  << int(table.RowCount) << '\t' << int(table.ColCount) << '\n';
+        listing << t << '\t' << SectionKindName(table.Kind) << '\t' << Printable(table.TableName) << '\t'
+                << int(table.RowCount) << '\t' << int(table.ColCount) << '\n';
     }
+    orvexcalc::WriteCommandOutput("-", listing.str());
 }
 
 void BuildLibrary(const std::string& sourceDir, const std::string& output) {
     auto lib = std::make_unique<TProfileLib>(BuildLibraryFromSources(sourceDir));
-    lib->FileName = output;
-    SaveProfileLib(*lib);
+    std::string bytes;
+    try {
+        bytes = SerializeProfileLib(*lib);
+    } catch (const FileError& e) {
+        throw FileError("cannot save " + output + ": " + e.what());
+    }
+    orvexcalc::WriteCommandOutput(output, bytes);
 }
 
 } // namespace
@@ -53,7 +62,10 @@ void AddLibraryCommands(CLI::App& library) {
     auto output = std::make_shared<std::string>();
     build->add_option("SOURCE_DIR", *sourceDir, "folder holding library.tsv and the files it names")
         ->required();
-    build->add_option("-o,--output", *output, "library file to write (replaced as a whole)")->required();
+    build
+        ->add_option("-o,--output", *output,
+                     "library file to write (replaced as a whole; - for standard output)")
+        ->required();
     build->callback([sourceDir, output] { BuildLibrary(*sourceDir, *output); });
 }
 

@@ -1,5 +1,6 @@
 #include "LibraryExchangeCommands.h"
 
+#include "CommandOutput.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySources.h"
 #include "library/ProfileLib.h"
@@ -11,7 +12,6 @@
 
 #include <CLI/CLI.hpp>
 
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
@@ -95,13 +95,13 @@ TSectionTable NewTable(const TProfileLib& lib, const ExchangeOptions& options) {
 void Show(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
     const std::string text = ExportTableText(lib->Tables[RequireTable(*lib, options.Table)]);
-    std::cout << ReadableText(text) << std::flush;
+    orvexcalc::WriteCommandOutput("-", ReadableText(text));
 }
 
 void Export(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
     const std::string text = ExportTableText(lib->Tables[RequireTable(*lib, options.Table)]);
-    WriteFileAtomically(options.File, text);
+    orvexcalc::WriteCommandOutput(options.File, text);
 }
 
 void Import(const ExchangeOptions& options) {
@@ -136,7 +136,9 @@ void AddLibraryExchangeCommands(CLI::App& library) {
         "export", "Write one table to a section table text file (Windows-1256, CR LF)");
     exportCommand->add_option("LIB", options->Library, "section library file (.opr)")->required();
     exportCommand->add_option("TABLE", options->Table, "table name")->required();
-    exportCommand->add_option("-o,--output", options->File, "text file to write (replaced as a whole)")
+    exportCommand
+        ->add_option("-o,--output", options->File,
+                     "text file to write (replaced as a whole; - for standard output)")
         ->required();
     exportCommand->callback([options] { Export(*options); });
 

@@ -1,5 +1,6 @@
 #include "RunCommand.h"
 
+#include "CommandOutput.h"
 #include "DocumentJson.h"
 #include "DrawingModule.h"
 #include "JobReader.h"
@@ -169,11 +170,7 @@ void RunJob(const RunOptions& options) {
     else
         bytes = orvex::WriteRtf(outcome.Report.Document);
 
-    if (options.Output.empty() || options.Output == "-") {
-        std::cout << bytes << std::flush;
-        return;
-    }
-    orvex::WriteFileAtomically(options.Output, bytes);
+    WriteCommandOutput(options.Output, bytes);
 }
 
 } // namespace
@@ -186,7 +183,7 @@ void AddRunCommand(CLI::App& app) {
         ->check(CLI::IsMember({"json", "text", "rtf"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); // a later choice overrides a default one
     run->add_option("-o,--output", options->Output,
-                    "write the result to this file instead of standard output");
+                    "write the result to this file instead of standard output (- for standard output)");
     run->callback([options] { RunJob(*options); });
 }
 

@@ -22,7 +22,12 @@ int main(int argc, char** argv) {
     try {
         app.parse(argc, argv);
     } catch (const CLI::Success& e) {
-        return app.exit(e); // --help, --version
+        const int code = app.exit(e); // --help, --version
+        if (!std::cout.flush()) {
+            std::cerr << "orvexcalc: cannot write standard output\n";
+            return 2;
+        }
+        return code;
     } catch (const CLI::ParseError& e) {
         app.exit(e);
         return 2; // a command line that cannot be run, like a job that cannot be

@@ -13,8 +13,9 @@ namespace {
 
 // Published tables print their values to 3 or 4 significant digits, so a value and one
 // recomputed from other rounded values differ by up to about 0.5 % each way; the catalogue's own
-// rounding reaches 1.3 % in two places (UNP80 Sy, UNP320 rx). A mistyped or transposed digit
-// other than the last moves a value by several percent.
+// rounding reaches 1.3 % in two places (UNP80 Sy, UNP320 rx), and the two decimals the library
+// keeps reach 1 % on the smallest angles (L40x20x4 ry). A mistyped or transposed digit other
+// than the last moves a value by several percent.
 constexpr double kRelationTolerance = 0.015; // S = I / c, r = sqrt(I / A)
 constexpr double kWeightTolerance = 0.01;    // G = 0.785 A, both given to 3 digits or more
 // The models are exact for parallel flanges, angles, tees and hollow sections; what remains is

@@ -3,13 +3,18 @@
 
 #include "LibraryDataCheck.h"
 
+#include "library/Completion.h"
 #include "library/ProfileLibFile.h"
+#include "library/TableText.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <exception>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -121,6 +126,50 @@ TEST(ShippedLibrary, RowsRunFromLightToHeavy) {
         for (std::size_t row = 1; row < table.RowCount; ++row)
             EXPECT_LE(table.Values[row - 1][g], table.Values[row][g]) << table.RowNames[row];
     }
+}
+
+// The library holds every value as its own editor and text exchange keep it, so exporting a
+// table and importing it back, or storing it as the manager does before saving, changes no byte.
+TEST(ShippedLibrary, ExportImportAndStoreChangeNothing) {
+    const TProfileLib& lib = ShippedLibrary();
+    const std::string bytes = SerializeProfileLib(lib);
+    for (std::size_t i = 0; i < lib.TableCount; ++i) {
+        SCOPED_TRACE(lib.Tables[i].TableName);
+        auto imported = std::make_unique<TProfileLib>(lib);
+        ImportTableText(imported->Tables[i], ExportTableText(lib.Tables[i]));
+        EXPECT_EQ(SerializeProfileLib(*imported), bytes);
+
+        auto stored = std::make_unique<TProfileLib>(lib);
+        NormalizeTableValues(stored->Tables[i]);
+        EXPECT_EQ(SerializeProfileLib(*stored), bytes);
+    }
+}
+
+// The table files show what the library holds: every value is already as the cell correction
+// leaves it, so what a reviewer reads is what the checks use.
+TEST(LibrarySources, WriteEveryValueAsTheLibraryKeepsIt) {
+    std::size_t tables = 0;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::filesystem::path(ORVEX_DATA_DIR) / "tables")) {
+        SCOPED_TRACE(entry.path().filename().string());
+        ++tables;
+        std::ifstream in(entry.path());
+        std::string line;
+        std::vector<std::string> changed;
+        while (std::getline(in, line)) {
+            if (line.empty() || line.starts_with('#') || line.starts_with("NAME\t"))
+                continue;
+            std::istringstream fields(line);
+            std::string name;
+            std::string field;
+            std::getline(fields, name, '\t');
+            while (std::getline(fields, field, '\t'))
+                if (NormalizeCellValue(field) != field)
+                    changed.push_back(name + ": " + field + " is kept as " + NormalizeCellValue(field));
+        }
+        EXPECT_TRUE(changed.empty()) << Lines(changed);
+    }
+    EXPECT_GT(tables, 0u);
 }
 
 // One mistyped value in a copy of the library: the check must name the row and a quantity that

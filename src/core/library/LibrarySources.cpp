@@ -101,11 +101,19 @@ std::string CheckedName(const Location& at, const std::string& name, std::size_t
     return *stored;
 }
 
+// The value as the library keeps a typed cell (two decimals after 32-bit floating point), so the
+// built library is what importing the table file or storing it in the manager would give, and
+// exporting and importing it back changes nothing.
 double ParseValue(const Location& at, const std::string& text, const std::string& column) {
     try {
-        return static_cast<double>(ParseNumber(text));
+        ParseNumber(text);
     } catch (const ConversionError&) {
         at.Fail("value \"" + text + "\" of column " + column + " is not a number");
+    }
+    try {
+        return NormalizedCellNumber(text);
+    } catch (const ArithmeticError& e) {
+        at.Fail("value \"" + text + "\" of column " + column + ": " + e.what());
     }
 }
 
