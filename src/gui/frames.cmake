@@ -1,0 +1,3 @@
+# Sources of this area of the windows, listed.
+list(APPEND ORVEX_GUI_SOURCES
+)

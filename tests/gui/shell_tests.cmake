@@ -1,0 +1,1 @@
+# Window tests of this area: orvex_gui_test(name) per test file.
