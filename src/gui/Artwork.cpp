@@ -152,7 +152,8 @@ void MemberElevation(QPainter& p, const QRectF& r, bool horizontal) {
 
 void Caption(QPainter& p, const QRectF& r, const QString& text, qreal pixelSize, const QColor& color,
              bool bold = true) {
-    QFont font(QStringLiteral("Noto Sans Arabic"));
+    QFont font;
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic")});
     font.setPixelSize(static_cast<int>(pixelSize));
     font.setBold(bold);
     p.setFont(font);

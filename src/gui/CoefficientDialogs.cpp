@@ -37,6 +37,9 @@ QDialogButtonBox* AddConfirmButtons(QDialog* dialog, QVBoxLayout* layout) {
     ok->setText(QStringLiteral("تاييد"));
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
+    // The style's stock icons crowd the Persian captions out of the buttons.
+    ok->setIcon({});
+    cancel->setIcon({});
     cancel->setText(QStringLiteral("لغو"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
@@ -63,9 +66,11 @@ QLabel* BoldPanel(const QString& name, QWidget* parent) {
     panel->setFrameShape(QFrame::Panel);
     panel->setFrameShadow(QFrame::Sunken);
     panel->setAlignment(Qt::AlignCenter);
-    panel->setMinimumHeight(28);
+    panel->setMinimumHeight(30);
+    panel->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     QFont bold = panel->font();
     bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
     panel->setFont(bold);
     return panel;
 }
@@ -282,7 +287,7 @@ KEndDialog::KEndDialog(QWidget* parent) : QDialog(parent) {
     lblK_->setMinimumWidth(140);
     auto* lower = new QHBoxLayout;
     lower->addWidget(kind, 1);
-    lower->addWidget(lblK_);
+    lower->addWidget(lblK_, 0, Qt::AlignVCenter);
     layout->addLayout(lower);
     AddConfirmButtons(this, layout);
 

@@ -11,6 +11,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyleOptionButton>
+#include <QStylePainter>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -25,6 +27,40 @@ constexpr int kPreviewDelayMs = 500;
 
 const QString kPlaceholderText = QStringLiteral("اين پنجره در نسخه بعدي برنامه فراهم مي شود.");
 
+// A push button that lays its picture and caption out from the leading edge; Qt's own push button
+// centres the picture and pushes a right-to-left caption against the far edge.
+class LauncherButton : public QPushButton {
+  public:
+    using QPushButton::QPushButton;
+
+  protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter painter(this);
+        QStyleOptionButton option;
+        initStyleOption(&option);
+        painter.drawControl(QStyle::CE_PushButtonBevel, option);
+        const QRect content =
+            style()->subElementRect(QStyle::SE_PushButtonContents, &option, this).adjusted(4, 0, -4, 0);
+        QRect textRect = content;
+        if (!icon().isNull()) {
+            const QRect iconRect = QStyle::alignedRect(layoutDirection(), Qt::AlignLeading | Qt::AlignVCenter,
+                                                       iconSize(), content);
+            icon().paint(&painter, iconRect, Qt::AlignCenter, isEnabled() ? QIcon::Normal : QIcon::Disabled);
+            const int taken = iconSize().width() + 6;
+            textRect = layoutDirection() == Qt::RightToLeft ? content.adjusted(0, 0, -taken, 0)
+                                                            : content.adjusted(taken, 0, 0, 0);
+        }
+        painter.drawItemText(textRect, Qt::AlignLeading | Qt::AlignVCenter, palette(), isEnabled(), text(),
+                             QPalette::ButtonText);
+        if (hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = style()->subElementRect(QStyle::SE_PushButtonFocusRect, &option, this);
+            painter.drawPrimitive(QStyle::PE_FrameFocusRect, focus);
+        }
+    }
+};
+
 QGroupBox* Panel(const QString& name, const QString& caption, QWidget* parent) {
     auto* panel = new QGroupBox(caption, parent);
     panel->setObjectName(name);
@@ -35,7 +71,7 @@ QGroupBox* Panel(const QString& name, const QString& caption, QWidget* parent) {
 }
 
 QPushButton* CommandButton(const QString& name, const QString& caption, QWidget* parent) {
-    auto* button = new QPushButton(caption, parent);
+    auto* button = new LauncherButton(caption, parent);
     button->setObjectName(name);
     button->setAccessibleName(caption);
     return button;
@@ -96,9 +132,9 @@ MainWindow::MainWindow(const WindowRegistry& windows, QWidget* parent)
     left->addWidget(about);
     left->addWidget(exit);
 
-    columns->addLayout(right, 1);
+    columns->addLayout(right, 6);
     columns->addWidget(BuildCentre());
-    columns->addLayout(left, 1);
+    columns->addLayout(left, 4);
     setCentralWidget(client);
     client->setFixedSize(kClientSize);
     // Tips are on by default for every widget; the buttons give their captions.

@@ -74,10 +74,9 @@ void OptionPictureButton::paintEvent(QPaintEvent*) {
     }
     if (!secondText_.isEmpty()) {
         painter.setFont(SecondTextFont(font()));
-        painter.setPen(palette().color(QPalette::Disabled, QPalette::ButtonText).darker(130));
-        // The second text is a formula written left to right.
-        painter.setLayoutDirection(Qt::LeftToRight);
-        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop, secondText_);
+        painter.setPen(textColor);
+        // The second text is a formula, read left to right whatever the layout.
+        painter.drawText(area, Qt::AlignHCenter | Qt::AlignTop | Qt::TextForceLeftToRight, secondText_);
     }
     if (hasFocus()) {
         QStyleOptionFocusRect focus;

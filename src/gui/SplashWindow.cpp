@@ -21,8 +21,10 @@ SplashWindow::SplashWindow(QWidget* parent)
     setFixedSize(kSplashSize);
     setAccessibleName(QStringLiteral("Orvexlund"));
     // The mask is taken from the picture at one pixel per point, the window's own coordinates.
+    // The pixels the mask image marks come out clear in the bitmap, so marking the white ones cuts
+    // them away.
     const QImage picture = art::Render(art::PaintSplash, kSplashSize, 1, Qt::white).toImage();
-    setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskOutColor)));
+    setMask(QBitmap::fromImage(picture.createMaskFromColor(qRgb(255, 255, 255), Qt::MaskInColor)));
     if (const QScreen* screen = this->screen())
         move(screen->availableGeometry().center() - rect().center());
 }

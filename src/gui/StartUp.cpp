@@ -94,8 +94,9 @@ MainLibraryOutcome LoadMainLibrary(TProfileLib& library, const QString& folder) 
 
 void ApplyApplicationLook(QApplication& application) {
     QFont font = QApplication::font();
-    font.setFamilies(
-        {QStringLiteral("Noto Sans Arabic"), QStringLiteral("Noto Naskh Arabic"), QStringLiteral("Nazli")});
+    // Latin letters, digits and signs from Noto Sans, Persian from its Arabic-script sister.
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
+                      QStringLiteral("Noto Naskh Arabic")});
     font.setPointSize(9);
     QApplication::setFont(font);
     auto* translator = new QTranslator(&application);
