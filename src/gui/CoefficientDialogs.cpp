@@ -37,9 +37,6 @@ QDialogButtonBox* AddConfirmButtons(QDialog* dialog, QVBoxLayout* layout) {
     ok->setText(QStringLiteral("تاييد"));
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
-    // The style's stock icons crowd the Persian captions out of the buttons.
-    ok->setIcon({});
-    cancel->setIcon({});
     cancel->setText(QStringLiteral("لغو"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     QObject::connect(box, &QDialogButtonBox::accepted, dialog, &QDialog::accept);

@@ -15,8 +15,8 @@ constexpr QSize kSplashSize(450, 300);
 
 } // namespace
 
-SplashWindow::SplashWindow(QWidget* parent)
-    : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
+// Not kept on top of everything: start-up messages stand over it as windows that belong to it.
+SplashWindow::SplashWindow(QWidget* parent) : QWidget(parent, Qt::SplashScreen | Qt::FramelessWindowHint) {
     setObjectName(QStringLiteral("frmSplash"));
     setFixedSize(kSplashSize);
     setAccessibleName(QStringLiteral("Orvexlund"));

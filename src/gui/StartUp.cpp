@@ -14,6 +14,7 @@
 #include <QEventLoop>
 #include <QLibraryInfo>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
@@ -25,6 +26,19 @@ namespace {
 const char kMainWindow[] = "TfrmMain";
 const char kMaterialManager[] = "TfrmMaterialManager";
 const char kMainLibraryFile[] = "OrvexMainProfile.OPR";
+
+// The platform style puts stock pictures on dialog buttons; beside a right-to-left caption they
+// push it against the button's far edge, so the buttons carry their captions only.
+class PlainDialogButtonsStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
 
 } // namespace
 
@@ -99,6 +113,7 @@ void ApplyApplicationLook(QApplication& application) {
                       QStringLiteral("Noto Naskh Arabic")});
     font.setPointSize(9);
     QApplication::setFont(font);
+    QApplication::setStyle(new PlainDialogButtonsStyle);
     auto* translator = new QTranslator(&application);
     if (translator->load(QStringLiteral("qtbase_fa"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
         QApplication::installTranslator(translator);
@@ -137,12 +152,14 @@ void StartUp::CreateWindows() {
         const MainLibraryOutcome outcome = LoadMainLibrary(state_.MainLibrary, options_.ProgramFolder);
         if (outcome.Result == MainLibraryLoad::Missing) {
             QMessageBox box(QMessageBox::Warning, QStringLiteral("خطا در بارگذاري فايل مقاطع"),
-                            QStringLiteral("پيدا نشد OrvexMainProfile.OPR فايل مقاطع "), QMessageBox::Ok);
+                            QStringLiteral("پيدا نشد OrvexMainProfile.OPR فايل مقاطع "), QMessageBox::Ok,
+                            splash_.get());
             box.setObjectName(QStringLiteral("msgLibraryMissing"));
             box.exec();
         } else if (outcome.Result == MainLibraryLoad::Rejected) {
             // The loader's own message, which the file format's reader would otherwise have shown.
-            QMessageBox box(QMessageBox::Critical, ApplicationTitle(), outcome.Message, QMessageBox::Ok);
+            QMessageBox box(QMessageBox::Critical, ApplicationTitle(), outcome.Message, QMessageBox::Ok,
+                            splash_.get());
             box.setObjectName(QStringLiteral("msgLibraryRejected"));
             box.exec();
         }
@@ -160,7 +177,7 @@ void StartUp::LoadMaterialList() {
     }
     if (warning.isEmpty())
         return;
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), warning, QMessageBox::Ok);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), warning, QMessageBox::Ok, splash_.get());
     box.setObjectName(QStringLiteral("msgMaterials"));
     box.exec();
 }

@@ -1,4 +1,6 @@
+#include "AboutDialog.h"
 #include "MainWindow.h"
+#include "SplashWindow.h"
 #include "StartUp.h"
 #include "library/ProfileLibFile.h"
 #include "model/AtomicFile.h"
@@ -55,6 +57,9 @@ class StartUpTest : public QObject {
     void libraryThatCannotBeLoadedEndsTheProgram_data();
     void libraryThatCannotBeLoadedEndsTheProgram();
     void windowsAreMadeOnceInOrderWithTheirData();
+    void splashIsCutToItsPicture();
+    void aboutBoxClosesOnEnterAndEscape_data();
+    void aboutBoxClosesOnEnterAndEscape();
 };
 
 void StartUpTest::libraryThatCannotBeLoadedEndsTheProgram_data() {
@@ -122,6 +127,33 @@ void StartUpTest::windowsAreMadeOnceInOrderWithTheirData() {
     startUp.ShowMainWindow();
     QVERIFY(startUp.Main()->isVisible());
     QCOMPARE(startUp.Main()->windowTitle(), ApplicationTitle());
+}
+
+void StartUpTest::splashIsCutToItsPicture() {
+    SplashWindow splash;
+    QCOMPARE(splash.size(), QSize(450, 300));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    const QRegion shape = splash.mask();
+    QVERIFY(shape.contains(QPoint(225, 200))); // the card
+    QVERIFY(shape.contains(QPoint(96, 20)));   // the emblem above the card's edge
+    QVERIFY(!shape.contains(QPoint(2, 2)));    // white corner
+    QVERIFY(!shape.contains(QPoint(400, 20))); // white strip above the card
+}
+
+void StartUpTest::aboutBoxClosesOnEnterAndEscape_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << int{Qt::Key_Return} << int{QDialog::Accepted};
+    QTest::newRow("Escape") << int{Qt::Key_Escape} << int{QDialog::Rejected};
+}
+
+void StartUpTest::aboutBoxClosesOnEnterAndEscape() {
+    QFETCH(int, key);
+    QFETCH(int, result);
+    AboutDialog about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("درباره برنامه"));
+    QTimer::singleShot(0, &about, [&about, key] { QTest::keyClick(&about, static_cast<Qt::Key>(key)); });
+    QCOMPARE(about.exec(), result);
 }
 
 int main(int argc, char* argv[]) {
