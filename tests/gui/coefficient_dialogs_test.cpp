@@ -221,6 +221,8 @@ void CoefficientDialogsTest::cmCaseFollowsTheClickedButton() {
     // Cases 1 to 3 stand in the left column, 4 to 6 in the right one.
     QVERIFY(dialog.findChild<QWidget*>("bbtCase1")->x() < dialog.findChild<QWidget*>("bbtCase4")->x());
     QVERIFY(dialog.findChild<QWidget*>("bbtCase1")->y() < dialog.findChild<QWidget*>("bbtCase2")->y());
+    QCOMPARE(CmComputeDialog::CaptionForAxis(QLatin1Char('y')),
+             QStringLiteral("Cmy براي تيرستونهاي داراي مهار جانبي تحت بارگذاري خارجي "));
     KEndDialog k;
     k.show();
     QVERIFY(k.findChild<QWidget*>("bbtEnd1")->x() < k.findChild<QWidget*>("bbtEnd2")->x());

@@ -45,6 +45,7 @@ class MainWindowTest : public QObject {
     void stayingOutsideBringsBackTheDefault();
     void previewOfEveryButton_data();
     void previewOfEveryButton();
+    void pointerOverADisabledButtonShowsItsPreview();
     void workflowWithoutItsWindowOpensThePlaceholder();
     void registeredWindowOpensModally();
     void exitClosesTheWindow();
@@ -159,6 +160,16 @@ void MainWindowTest::previewOfEveryButton() {
     Enter(main_->findChild<QPushButton*>(name));
     QCOMPARE(main_->PreviewIndex(), preview);
     QCOMPARE(shown.count(), preview < 0 ? 0 : 1);
+}
+
+void MainWindowTest::pointerOverADisabledButtonShowsItsPreview() {
+    // Through the window system's own pointer events rather than events sent to the button.
+    QVERIFY(QTest::qWaitForWindowExposed(main_.get()));
+    auto* tensile = main_->findChild<QPushButton*>("bbtTensile");
+    QTest::mouseMove(main_->windowHandle(), tensile->mapTo(main_.get(), tensile->rect().center()));
+    QTRY_COMPARE(main_->PreviewIndex(), 3);
+    QTest::mouseMove(main_->windowHandle(), QPoint(main_->width() / 2, main_->height() - 4));
+    QTRY_COMPARE_WITH_TIMEOUT(main_->PreviewIndex(), -1, 1500);
 }
 
 void MainWindowTest::workflowWithoutItsWindowOpensThePlaceholder() {
