@@ -101,7 +101,9 @@ MainLibraryOutcome LoadMainLibrary(TProfileLib& library, const QString& folder) 
     try {
         ParseProfileLib(bytes, library.FileName, library);
     } catch (const FileError& e) {
-        return {MainLibraryLoad::Rejected, QString::fromStdString(e.what())};
+        // The loader separates the file name from its reason with a carriage return.
+        return {MainLibraryLoad::Rejected,
+                QString::fromStdString(e.what()).replace(QLatin1Char('\r'), QLatin1Char('\n'))};
     }
     return {};
 }
