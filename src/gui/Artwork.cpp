@@ -548,8 +548,7 @@ void PaintEndCondition(QPainter& painter, const QRectF& rect, int endCase) {
     QPainterPath buckled;
     for (int i = 0; i <= 60; ++i) {
         const qreal t = i / 60.0;
-        const QPointF point(x + shape(t) - (endCase == 4 || endCase >= 5 ? 0 : 0),
-                            bottom - (bottom - top) * t);
+        const QPointF point(x + shape(t), bottom - (bottom - top) * t);
         if (i == 0)
             buckled.moveTo(point);
         else
