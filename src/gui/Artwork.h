@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QIcon>
+#include <QPixmap>
+#include <QRectF>
+
+#include <functional>
+
+class QPainter;
+
+namespace orvex::art {
+
+// Draws one picture into the given rectangle of a painter. Every picture is drawn from shapes, so
+// it stays sharp at any device pixel ratio.
+using Painter = std::function<void(QPainter&, const QRectF&)>;
+
+// A picture of `size` logical pixels for a screen of `devicePixelRatio`, on a transparent ground
+// unless `background` is given.
+QPixmap Render(const Painter& paint, QSize size, qreal devicePixelRatio,
+               const QColor& background = Qt::transparent);
+
+// An icon holding the picture at 1x and 2x of `size`.
+QIcon MakeIcon(const Painter& paint, QSize size);
+
+// The main window's preview pictures, numbered 0 (the program) to 5 (the section manager).
+constexpr int kPreviewCount = 6;
+void PaintPreview(QPainter& painter, const QRectF& rect, int index);
+// The small picture on a launcher button that stands for preview `index`.
+void PaintLauncherGlyph(QPainter& painter, const QRectF& rect, int index);
+
+// The splash picture: pure white wherever the window is to be cut away.
+void PaintSplash(QPainter& painter, const QRectF& rect);
+void PaintLogo(QPainter& painter, const QRectF& rect);
+void PaintAppIcon(QPainter& painter, const QRectF& rect);
+
+// A vertical member with its two end moments, bent in double or single curvature.
+void PaintCurvature(QPainter& painter, const QRectF& rect, bool doubleCurvature);
+// A compressed horizontal member with the supports and the transverse load of case 1..6.
+void PaintCmCase(QPainter& painter, const QRectF& rect, int loadCase);
+// A column with the end conditions of case 1..6 and its buckled shape.
+void PaintEndCondition(QPainter& painter, const QRectF& rect, int endCase);
+
+} // namespace orvex::art

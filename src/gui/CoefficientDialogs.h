@@ -1,0 +1,104 @@
+#pragma once
+
+#include "model/Extended.h"
+#include "model/Units.h"
+
+#include <QDialog>
+
+#include <array>
+#include <cstdint>
+
+class QButtonGroup;
+class QDialogButtonBox;
+class QLabel;
+class QLineEdit;
+class QRadioButton;
+
+namespace orvex {
+
+class MarkedButtonFrame;
+class OptionPictureButton;
+
+// The end moments of an unbraced length and their sense of curvature, for Cb and Cm.
+class CbCmDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit CbCmDialog(const TUnits& units, QWidget* parent = nullptr);
+
+    // Fills the boxes with the moments (internal units) as the current units print them and
+    // selects double curvature for sign 1, single curvature for anything else.
+    void LoadEndMoments(int sign, Extended M2, Extended M1);
+    // The typed moments in internal units, the smaller (signed) one as M1, and the curvature.
+    // Raises ConversionError when a box does not hold a number.
+    void ReadEndMoments(Extended& M1, Extended& M2, std::int8_t& sign) const;
+    std::int8_t CurvatureSign() const { return curvatureSign_; }
+    QRect MarkerRect() const;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void SelectCurvature(OptionPictureButton* button, std::int8_t sign);
+
+    const TUnits& units_;
+    std::int8_t curvatureSign_ = 1;
+    QLineEdit* edM1_ = nullptr;
+    QLineEdit* edM2_ = nullptr;
+    OptionPictureButton* doubleCurvature_ = nullptr;
+    OptionPictureButton* singleCurvature_ = nullptr;
+    MarkedButtonFrame* signFrame_ = nullptr;
+    QLabel* lblUnits_ = nullptr;
+};
+
+// One of the six transverse-load cases of an unbraced column, for Cm.
+class CmComputeDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit CmComputeDialog(QWidget* parent = nullptr);
+
+    // Cases 1..5 select their button; any other number selects case 6.
+    void SelectCmCase(int loadCase);
+    int CmCase() const { return cmCase_; }
+    QRect MarkerRect() const;
+    // The caption a column window gives the dialog for its axis 'x' or 'y'.
+    static QString CaptionForAxis(QChar axis);
+
+  private:
+    void Choose(int loadCase);
+
+    int cmCase_ = 1;
+    std::array<OptionPictureButton*, 6> buttons_{};
+    MarkedButtonFrame* frame_ = nullptr;
+};
+
+// The effective length factor K from one of six end conditions.
+class KEndDialog : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit KEndDialog(QWidget* parent = nullptr);
+
+    Extended KValue() const { return kValue_; }
+    int KEndCase() const { return kEndCase_; }
+    QRect MarkerRect() const;
+    // The caption a column window gives the dialog for its axis 'x' or 'y'.
+    static QString CaptionForAxis(QChar axis);
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void ChooseCase(int endCase);
+    void RecomputeK();
+
+    Extended kValue_ = 1;
+    int kEndCase_ = 3;
+    std::array<OptionPictureButton*, 6> buttons_{};
+    MarkedButtonFrame* frame_ = nullptr;
+    QButtonGroup* kKind_ = nullptr;
+    QLabel* lblK_ = nullptr;
+};
+
+} // namespace orvex

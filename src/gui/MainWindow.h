@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <QPixmap>
+
+#include <array>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace orvex {
+
+class WindowRegistry;
+
+// The application title, also the main window's caption.
+QString ApplicationTitle();
+
+// The launcher: one button per workflow (some disabled, for workflows not offered), the section
+// library manager, the about box and exit, with a large preview of the button under the mouse.
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+
+  public:
+    // `windows` holds the windows the launcher opens; it is filled after this window is made and
+    // must outlive it.
+    explicit MainWindow(const WindowRegistry& windows, QWidget* parent = nullptr);
+
+    // Preview number last shown for a button, or -1 after the default picture came back.
+    int PreviewIndex() const { return previewIndex_; }
+    // The preview picture on show now.
+    int ShownPreview() const { return shownPreview_; }
+
+  signals:
+    void previewShown(int index);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    QPushButton* AddLauncher(QWidget* group, const QString& name, const QString& caption, int preview,
+                             bool enabled);
+    QWidget* BuildCentre();
+    void ShowPreview(int index);
+    void Open(const QString& windowName, const QString& caption, bool maximised);
+    void bbtMouseEnter(QObject* button);
+    void bbtMouseLeave();
+    void timDelayTimer();
+
+    const WindowRegistry& windows_;
+    QLabel* imgPreview_ = nullptr;
+    QTimer* timDelay_ = nullptr;
+    int previewIndex_ = -1;
+    int shownPreview_ = -1;
+    std::array<QPixmap, 6> ilPreview_{};
+    qreal previewRatio_ = 0;
+};
+
+} // namespace orvex

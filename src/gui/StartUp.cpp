@@ -1,0 +1,210 @@
+#include "StartUp.h"
+
+#include "AboutDialog.h"
+#include "Artwork.h"
+#include "CoefficientDialogs.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
+#include "library/MaterialLib.h"
+#include "library/ProfileLibFile.h"
+#include "model/AtomicFile.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QLibraryInfo>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QScreen>
+#include <QTimer>
+#include <QTranslator>
+
+namespace orvex {
+
+namespace {
+
+const char kMainWindow[] = "TfrmMain";
+const char kMaterialManager[] = "TfrmMaterialManager";
+const char kMainLibraryFile[] = "OrvexMainProfile.OPR";
+
+// The platform style puts stock pictures on dialog buttons; beside a right-to-left caption they
+// push it against the button's far edge, so the buttons carry their captions only.
+class PlainDialogButtonsStyle : public QProxyStyle {
+  public:
+    using QProxyStyle::QProxyStyle;
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* returnData) const override {
+        if (hint == SH_DialogButtonBox_ButtonsHaveIcons)
+            return 0;
+        return QProxyStyle::styleHint(hint, option, widget, returnData);
+    }
+};
+
+} // namespace
+
+WindowRegistry::~WindowRegistry() {
+    while (!windows_.empty())
+        windows_.pop_back();
+}
+
+void WindowRegistry::Add(const QString& name, std::unique_ptr<QWidget> window) {
+    windows_.emplace_back(name, std::move(window));
+}
+
+QWidget* WindowRegistry::Find(const QString& name) const {
+    for (const auto& [windowName, window] : windows_)
+        if (windowName == name)
+            return window.get();
+    return nullptr;
+}
+
+std::vector<WindowSlot> DefaultWindowSlots() {
+    return {
+        {kMainWindow, [](WindowContext& c) { return std::make_unique<MainWindow>(c.Windows); }},
+        {kMaterialManager, {}},
+        {QStringLiteral("TfrmSelectProfile"), {}},
+        {QStringLiteral("TfrmBeam"), {}},
+        {QStringLiteral("TfrmColumn"), {}},
+        {QStringLiteral("TfrmProfileManager"), {}},
+        {QStringLiteral("TfrmProfileAddEdit"), {}},
+        {QStringLiteral("TfrmOut"), {}},
+        {QStringLiteral("TfrmCbCm"),
+         [](WindowContext& c) { return std::make_unique<CbCmDialog>(c.State.Units); }},
+        {QStringLiteral("TfrmKEnd"), [](WindowContext&) { return std::make_unique<KEndDialog>(); }},
+        {QStringLiteral("TfrmCmCompute"), [](WindowContext&) { return std::make_unique<CmComputeDialog>(); }},
+        {QStringLiteral("TfrmProfileCreateComposite"), {}},
+        {QStringLiteral("TfrmConectionSimple"), {}},
+        {QStringLiteral("TfrmProfileManageNames"), {}},
+        {QStringLiteral("TfrmMaterialAddEdit"), {}},
+        {QStringLiteral("TfrmAbout"), [](WindowContext&) { return std::make_unique<AboutDialog>(); }},
+    };
+}
+
+bool SetWindowFactory(std::vector<WindowSlot>& windowSlots, const QString& name, WindowFactory factory) {
+    for (WindowSlot& slot : windowSlots) {
+        if (slot.Name == name) {
+            slot.Create = std::move(factory);
+            return true;
+        }
+    }
+    return false;
+}
+
+MainLibraryOutcome LoadMainLibrary(TProfileLib& library, const QString& folder) {
+    library.FileName = QDir(folder).filePath(QString::fromLatin1(kMainLibraryFile)).toStdString();
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(library.FileName);
+    } catch (const FileError&) {
+        return {MainLibraryLoad::Missing, {}};
+    }
+    try {
+        ParseProfileLib(bytes, library.FileName, library);
+    } catch (const FileError& e) {
+        // The loader separates the file name from its reason with a carriage return.
+        return {MainLibraryLoad::Rejected,
+                QString::fromStdString(e.what()).replace(QLatin1Char('\r'), QLatin1Char('\n'))};
+    }
+    return {};
+}
+
+void ApplyApplicationLook(QApplication& application) {
+    QFont font = QApplication::font();
+    // Latin letters, digits and signs from Noto Sans, Persian from its Arabic-script sister.
+    font.setFamilies({QStringLiteral("Noto Sans"), QStringLiteral("Noto Sans Arabic"),
+                      QStringLiteral("Noto Naskh Arabic")});
+    font.setPointSize(9);
+    QApplication::setFont(font);
+    QApplication::setStyle(new PlainDialogButtonsStyle);
+    auto* translator = new QTranslator(&application);
+    if (translator->load(QStringLiteral("qtbase_fa"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(translator);
+    QApplication::setWindowIcon(art::MakeIcon(art::PaintAppIcon, {32, 32}));
+}
+
+StartUp::StartUp(ProgramState& state, StartUpOptions options) : state_(state), options_(std::move(options)) {}
+
+StartUp::~StartUp() = default;
+
+MainWindow* StartUp::Main() const {
+    return windows_.Get<MainWindow>(kMainWindow);
+}
+
+bool StartUp::Prepare() {
+    splash_ = std::make_unique<SplashWindow>();
+    splash_->show();
+    splash_->repaint();
+    QApplication::processEvents();
+    QApplication::setApplicationDisplayName(ApplicationTitle());
+    CreateWindows();
+    Pause();
+    splash_.reset();
+    return !endRequested_ && Main() != nullptr;
+}
+
+void StartUp::CreateWindows() {
+    WindowContext context{state_, windows_};
+    for (const WindowSlot& slot : options_.Windows) {
+        if (slot.Name == kMaterialManager)
+            LoadMaterialList();
+        if (slot.Create)
+            windows_.Add(slot.Name, slot.Create(context));
+        if (slot.Name != kMainWindow)
+            continue;
+        const MainLibraryOutcome outcome = LoadMainLibrary(state_.MainLibrary, options_.ProgramFolder);
+        if (outcome.Result == MainLibraryLoad::Missing) {
+            QMessageBox box(QMessageBox::Warning, QStringLiteral("خطا در بارگذاري فايل مقاطع"),
+                            QStringLiteral("پيدا نشد OrvexMainProfile.OPR فايل مقاطع "), QMessageBox::Ok,
+                            splash_.get());
+            box.setObjectName(QStringLiteral("msgLibraryMissing"));
+            box.exec();
+        } else if (outcome.Result == MainLibraryLoad::Rejected) {
+            // The loader's own message, which the file format's reader would otherwise have shown.
+            QMessageBox box(QMessageBox::Critical, ApplicationTitle(), outcome.Message, QMessageBox::Ok,
+                            splash_.get());
+            box.setObjectName(QStringLiteral("msgLibraryRejected"));
+            box.exec();
+        }
+        endRequested_ = endRequested_ || outcome.Result != MainLibraryLoad::Loaded;
+    }
+}
+
+void StartUp::LoadMaterialList() {
+    state_.MaterialFile = DefaultMaterialFilePath(options_.ProgramFolder.toStdString());
+    QString warning;
+    try {
+        warning = QString::fromStdString(LoadMaterials(state_.Materials, state_.MaterialFile).Warning);
+    } catch (const FileError& e) {
+        warning = QString::fromStdString(e.what());
+    }
+    if (warning.isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), warning, QMessageBox::Ok, splash_.get());
+    box.setObjectName(QStringLiteral("msgMaterials"));
+    box.exec();
+}
+
+void StartUp::Pause() {
+    if (options_.SplashPauseMs <= 0)
+        return;
+    // The splash keeps painting while it waits; no other window is visible to take input yet.
+    QEventLoop loop;
+    QTimer::singleShot(options_.SplashPauseMs, &loop, &QEventLoop::quit);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+}
+
+void StartUp::ShowMainWindow() {
+    MainWindow* main = Main();
+    if (const QScreen* screen = main->screen())
+        main->move(screen->availableGeometry().center() - main->rect().center());
+    main->show();
+}
+
+int StartUp::Run() {
+    if (!Prepare())
+        return 1;
+    ShowMainWindow();
+    return QApplication::exec();
+}
+
+} // namespace orvex

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "ProgramState.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class QApplication;
+
+namespace orvex {
+
+class MainWindow;
+class SplashWindow;
+
+// The windows made at start-up, each under its name, kept until the program ends and destroyed
+// in the reverse order of their making.
+class WindowRegistry {
+  public:
+    WindowRegistry() = default;
+    WindowRegistry(const WindowRegistry&) = delete;
+    WindowRegistry& operator=(const WindowRegistry&) = delete;
+    ~WindowRegistry();
+
+    void Add(const QString& name, std::unique_ptr<QWidget> window);
+    // The window made under `name`, or null when none was.
+    QWidget* Find(const QString& name) const;
+    template <class Window> Window* Get(const QString& name) const {
+        return qobject_cast<Window*>(Find(name));
+    }
+
+  private:
+    std::vector<std::pair<QString, std::unique_ptr<QWidget>>> windows_;
+};
+
+// What a window constructor receives: the program's shared state and the windows made before it.
+struct WindowContext {
+    ProgramState& State;
+    WindowRegistry& Windows;
+};
+
+using WindowFactory = std::function<std::unique_ptr<QWidget>(WindowContext&)>;
+
+struct WindowSlot {
+    QString Name;
+    WindowFactory Create; // empty: the window is not part of this build and is skipped
+};
+
+// Every window of the program in the order start-up makes them. "TfrmMain" must come first; the
+// section library is loaded right after it and the material list right before
+// "TfrmMaterialManager", so that windows showing sections or materials find them ready. Slots of
+// windows this build lacks have an empty factory; give them one to add the window.
+std::vector<WindowSlot> DefaultWindowSlots();
+
+// Sets `factory` on the slot named `name`; false when there is no such slot.
+bool SetWindowFactory(std::vector<WindowSlot>& windowSlots, const QString& name, WindowFactory factory);
+
+enum class MainLibraryLoad { Loaded, Missing, Rejected };
+
+struct MainLibraryOutcome {
+    MainLibraryLoad Result = MainLibraryLoad::Loaded;
+    QString Message; // the loader's reason when it rejected the file
+};
+
+// Loads the main section library from `folder`: Missing when the file cannot be read, Rejected
+// when it is not a library or is damaged; the library is untouched then, apart from its FileName.
+MainLibraryOutcome LoadMainLibrary(TProfileLib& library, const QString& folder);
+
+// The program's look: Persian font, Qt's Persian texts for standard buttons, the window icon.
+void ApplyApplicationLook(QApplication& application);
+
+struct StartUpOptions {
+    QString ProgramFolder;
+    int SplashPauseMs = 1500;
+    std::vector<WindowSlot> Windows = DefaultWindowSlots();
+};
+
+// The start-up sequence: splash, title, every window once and in order, the pause, and then the
+// main window until it closes. A failed library load lets the sequence finish, then ends at once.
+class StartUp {
+  public:
+    StartUp(ProgramState& state, StartUpOptions options);
+    ~StartUp();
+    StartUp(const StartUp&) = delete;
+    StartUp& operator=(const StartUp&) = delete;
+
+    // Everything up to and including closing the splash. Returns false when the program is to end.
+    bool Prepare();
+    // Shows the main window centred on the desktop.
+    void ShowMainWindow();
+    // Prepare, show, and run the event loop until the main window closes; the exit code.
+    int Run();
+
+    MainWindow* Main() const;
+    const WindowRegistry& Windows() const { return windows_; }
+
+  private:
+    void CreateWindows();
+    void LoadMaterialList();
+    void Pause();
+
+    ProgramState& state_;
+    StartUpOptions options_;
+    WindowRegistry windows_;
+    std::unique_ptr<SplashWindow> splash_;
+    bool endRequested_ = false;
+};
+
+} // namespace orvex

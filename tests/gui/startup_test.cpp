@@ -1,0 +1,166 @@
+#include "AboutDialog.h"
+#include "MainWindow.h"
+#include "SplashWindow.h"
+#include "StartUp.h"
+#include "library/ProfileLibFile.h"
+#include "model/AtomicFile.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+using namespace orvex;
+
+namespace {
+
+struct AnsweredBox {
+    QString Title;
+    QString Text;
+    QMessageBox::Icon Icon = QMessageBox::NoIcon;
+};
+
+// Answers the next message box with OK, once it is up, and records what it said.
+void AnswerNextMessageBox(AnsweredBox& answered) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, qApp, [&answered, timer] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (box == nullptr)
+            return;
+        answered = {box->windowTitle(), box->text(), box->icon()};
+        timer->deleteLater();
+        box->button(QMessageBox::Ok)->click();
+    });
+    timer->start();
+}
+
+void WriteLibrary(const QString& folder, const std::string& bytes) {
+    WriteFileAtomically(QDir(folder).filePath("OrvexMainProfile.OPR").toStdString(), bytes);
+}
+
+StartUpOptions Options(const QString& folder) {
+    StartUpOptions options;
+    options.ProgramFolder = folder;
+    options.SplashPauseMs = 0;
+    return options;
+}
+
+} // namespace
+
+class StartUpTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void libraryThatCannotBeLoadedEndsTheProgram_data();
+    void libraryThatCannotBeLoadedEndsTheProgram();
+    void windowsAreMadeOnceInOrderWithTheirData();
+    void splashIsCutToItsPicture();
+    void aboutBoxClosesOnEnterAndEscape_data();
+    void aboutBoxClosesOnEnterAndEscape();
+};
+
+void StartUpTest::libraryThatCannotBeLoadedEndsTheProgram_data() {
+    QTest::addColumn<QByteArray>("file"); // empty: no file at all
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("missing") << QByteArray() << "خطا در بارگذاري فايل مقاطع"
+                             << "پيدا نشد OrvexMainProfile.OPR فايل مقاطع " << int{QMessageBox::Warning};
+    QTest::newRow("not a library") << QByteArray("not a section library at all") << ApplicationTitle()
+                                   << "فايل كتابخانه مقاطع نمي باشد" << int{QMessageBox::Critical};
+}
+
+void StartUpTest::libraryThatCannotBeLoadedEndsTheProgram() {
+    QFETCH(QByteArray, file);
+    QTemporaryDir folder;
+    if (!file.isEmpty())
+        WriteLibrary(folder.path(), file.toStdString());
+    ProgramState state;
+    StartUp startUp(state, Options(folder.path()));
+    AnsweredBox answered;
+    AnswerNextMessageBox(answered);
+    QCOMPARE(startUp.Run(), 1);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    QFETCH(int, icon);
+    QCOMPARE(answered.Title, title);
+    QVERIFY2(answered.Text.endsWith(text), qPrintable(answered.Text));
+    QCOMPARE(int{answered.Icon}, icon);
+    // The rest of the start-up still happened, but no window was shown.
+    QVERIFY(startUp.Windows().Find("TfrmAbout"));
+    QVERIFY(!startUp.Main()->isVisible());
+}
+
+void StartUpTest::windowsAreMadeOnceInOrderWithTheirData() {
+    QTemporaryDir folder;
+    WriteLibrary(folder.path(), SerializeProfileLib(TProfileLib{}));
+    ProgramState state;
+    StartUpOptions options = Options(folder.path());
+    QStringList made;
+    bool libraryReadyForMaterials = false;
+    bool materialsReadyForSelection = false;
+    for (WindowSlot& slot : options.Windows) {
+        WindowFactory original = slot.Create;
+        const QString name = slot.Name;
+        slot.Create = [&, original, name](WindowContext& context) -> std::unique_ptr<QWidget> {
+            made.append(name);
+            if (name == "TfrmMaterialManager")
+                libraryReadyForMaterials = !context.State.MainLibrary.FileName.empty();
+            if (name == "TfrmSelectProfile")
+                materialsReadyForSelection = context.State.Materials.Rows.size() == 5;
+            return original ? original(context) : std::make_unique<QWidget>();
+        };
+    }
+    StartUp startUp(state, std::move(options));
+    QVERIFY(startUp.Prepare());
+    QCOMPARE(made,
+             (QStringList{"TfrmMain", "TfrmMaterialManager", "TfrmSelectProfile", "TfrmBeam", "TfrmColumn",
+                          "TfrmProfileManager", "TfrmProfileAddEdit", "TfrmOut", "TfrmCbCm", "TfrmKEnd",
+                          "TfrmCmCompute", "TfrmProfileCreateComposite", "TfrmConectionSimple",
+                          "TfrmProfileManageNames", "TfrmMaterialAddEdit", "TfrmAbout"}));
+    QVERIFY(libraryReadyForMaterials);
+    QVERIFY(materialsReadyForSelection);
+    QCOMPARE(QString::fromStdString(state.MaterialFile), QDir(folder.path()).filePath("UserMaterial.oum"));
+    startUp.ShowMainWindow();
+    QVERIFY(startUp.Main()->isVisible());
+    QCOMPARE(startUp.Main()->windowTitle(), ApplicationTitle());
+}
+
+void StartUpTest::splashIsCutToItsPicture() {
+    SplashWindow splash;
+    QCOMPARE(splash.size(), QSize(450, 300));
+    QVERIFY(splash.windowFlags() & Qt::FramelessWindowHint);
+    const QRegion shape = splash.mask();
+    QVERIFY(shape.contains(QPoint(225, 200))); // the card
+    QVERIFY(shape.contains(QPoint(96, 20)));   // the emblem above the card's edge
+    QVERIFY(!shape.contains(QPoint(2, 2)));    // white corner
+    QVERIFY(!shape.contains(QPoint(400, 20))); // white strip above the card
+}
+
+void StartUpTest::aboutBoxClosesOnEnterAndEscape_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("result");
+    QTest::newRow("Enter") << int{Qt::Key_Return} << int{QDialog::Accepted};
+    QTest::newRow("Escape") << int{Qt::Key_Escape} << int{QDialog::Rejected};
+}
+
+void StartUpTest::aboutBoxClosesOnEnterAndEscape() {
+    QFETCH(int, key);
+    QFETCH(int, result);
+    AboutDialog about;
+    QCOMPARE(about.windowTitle(), QStringLiteral("درباره برنامه"));
+    QTimer::singleShot(0, &about, [&about, key] { QTest::keyClick(&about, static_cast<Qt::Key>(key)); });
+    QCOMPARE(about.exec(), result);
+}
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    StartUpTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "startup_test.moc"
