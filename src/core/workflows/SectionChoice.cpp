@@ -95,22 +95,30 @@ void FillPlateSection(TElement& element, Extended d, Extended tw, Extended bf, E
 
 void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMode mode, TProfileLib& lib,
                   TElement& element) {
+    PlateLengths plates;
+    if (choice.Tab == SectionTab::Plate && mode != rmDesign) {
+        plates.d = ParseQuantity(choice.Plates.d, qkLength);
+        plates.tw = ParseQuantity(choice.Plates.tw, qkLength);
+        plates.bf = ParseQuantity(choice.Plates.bf, qkLength);
+        plates.tf = ParseQuantity(choice.Plates.tf, qkLength);
+    }
+    BuildElement(choice, plates, material, mode, lib, element);
+}
+
+void BuildElement(const SectionChoice& choice, const PlateLengths& plates, const TMaterial& material,
+                  TRunMode mode, TProfileLib& lib, TElement& element) {
     element.Material = material;
     const bool continuity = choice.ContinuityOption ? choice.FlangeWebContinuous : true;
     if (choice.Tab == SectionTab::Plate) {
         if (mode == rmDesign)
             throw Error(
                 "a section built from plates can only be analysed; a design searches a library table");
-        const Extended d = ParseQuantity(choice.Plates.d, qkLength);
-        const Extended tw = ParseQuantity(choice.Plates.tw, qkLength);
-        const Extended bf = ParseQuantity(choice.Plates.bf, qkLength);
-        const Extended tf = ParseQuantity(choice.Plates.tf, qkLength);
         element.Source = esPlate;
         element.ProfileName = "CUSTOM I";
         element.Kind = pkI;
         element.IsRolled = false;
         element.FlangeWebContinuous = continuity;
-        FillPlateSection(element, d, tw, bf, tf);
+        FillPlateSection(element, plates.d, plates.tw, plates.bf, plates.tf);
         element.Picture = nullptr; // the front end supplies the plate picture
         return;
     }
