@@ -5,4 +5,6 @@ list(APPEND ORVEX_GUI_SOURCES
     RunModeFrame.cpp
     MaterialEditDialog.cpp
     MaterialManager.cpp
+    SectionSelectFrame.cpp
+    SectionPicker.cpp
 )
