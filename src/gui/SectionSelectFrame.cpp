@@ -288,8 +288,8 @@ void SectionSelectFrame::SetupSectionFrame(FrameUsage usage, TRunMode mode, bool
 
     SetSelectionMode(mode);
 
-    if (cbMaterial_->count() == 0)
-        RefreshMaterialList();
+    // Before the material list was first filled there is nothing to restore; filling it then
+    // chooses St 37.
     SelectIndex(cbMaterial_, frameState.MaterialIndex);
     if (frameState.TabIndex >= 0 && frameState.TabIndex < pcProfile_->count() &&
         pcProfile_->isTabVisible(frameState.TabIndex))

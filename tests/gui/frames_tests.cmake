@@ -1,2 +1,3 @@
 # Window tests of this area: orvex_gui_test(name) per test file.
 orvex_gui_test(units_frames_test)
+orvex_gui_test(material_manager_test)
