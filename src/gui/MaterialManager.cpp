@@ -14,6 +14,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 #include <utility>
 
@@ -103,8 +104,10 @@ void MaterialManager::BuildControls() {
     sgMaterials_->setHorizontalHeaderLabels(headers);
     sgMaterials_->verticalHeader()->hide();
     sgMaterials_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    // At least wide enough for its header, so that no Persian caption is cut.
     for (int c = 0; c < 4; ++c)
-        sgMaterials_->setColumnWidth(c, kColumnWidth);
+        sgMaterials_->setColumnWidth(
+            c, std::max(kColumnWidth, sgMaterials_->horizontalHeader()->sectionSizeHint(c)));
     sgMaterials_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sgMaterials_->setSelectionMode(QAbstractItemView::SingleSelection);
     sgMaterials_->setEditTriggers(QAbstractItemView::NoEditTriggers);

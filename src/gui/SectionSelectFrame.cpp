@@ -149,16 +149,23 @@ QWidget* SectionSelectFrame::BuildTableTab(const char* tableName, const char* li
 QWidget* SectionSelectFrame::BuildPlateTab() {
     auto* tab = new QWidget(pcProfile_);
     auto* group = new QGroupBox(QString::fromUtf8(kPlateGroup), tab);
-    auto* grid = new QGridLayout(group);
+    // "d =" and its box read left to right, like the numbers, so that no label seems to name the
+    // box on its other side.
+    auto* sizes = new QWidget(group);
+    sizes->setLayoutDirection(Qt::LeftToRight);
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(sizes);
+    auto* grid = new QGridLayout(sizes);
+    grid->setContentsMargins(0, 0, 0, 0);
     QLineEdit** boxes[] = {&edD_, &edTw_, &edBf_, &edTf_};
     const char* names[] = {"edD", "edTw", "edBf", "edTf"};
     const char* captions[] = {"d =", "tw =", "bf =", "tf ="};
     const char* texts[] = {"30", "1.5", "14", "2"};
     for (int i = 0; i < 4; ++i) {
-        auto* box = new QLineEdit(QString::fromLatin1(texts[i]), group);
+        auto* box = new QLineEdit(QString::fromLatin1(texts[i]), sizes);
         box->setObjectName(names[i]);
         MakeNumberBox(box, kPlateLength, kPlateMaximum);
-        auto* label = new QLabel(QString::fromLatin1(captions[i]), group);
+        auto* label = new QLabel(QString::fromLatin1(captions[i]), sizes);
         label->setBuddy(box);
         grid->addWidget(label, i / 2, (i % 2) * 2);
         grid->addWidget(box, i / 2, (i % 2) * 2 + 1);
@@ -186,6 +193,7 @@ void SectionSelectFrame::BuildControls() {
     btnMaterialAddEdit_->setAccessibleName(QString::fromUtf8(kMaterialButtonName));
     btnMaterialAddEdit_->setToolTip(QString::fromUtf8(kMaterialButtonName));
     btnMaterialAddEdit_->setAutoDefault(false);
+    btnMaterialAddEdit_->setFixedWidth(btnMaterialAddEdit_->fontMetrics().horizontalAdvance("...") + 24);
     auto* materialRow = new QHBoxLayout(materialGroup);
     materialRow->addWidget(cbMaterial_, 1);
     materialRow->addWidget(btnMaterialAddEdit_);
