@@ -96,23 +96,30 @@ void FillPlateSection(TElement& element, Extended d, Extended tw, Extended bf, E
 void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMode mode,
                   const RunContext& context, TElement& element) {
     const TUnits& units = context.Units;
-    TProfileLib& lib = context.Library;
+    PlateLengths plates;
+    if (choice.Tab == SectionTab::Plate && mode != rmDesign) {
+        plates.d = ParseQuantity(units, choice.Plates.d, qkLength);
+        plates.tw = ParseQuantity(units, choice.Plates.tw, qkLength);
+        plates.bf = ParseQuantity(units, choice.Plates.bf, qkLength);
+        plates.tf = ParseQuantity(units, choice.Plates.tf, qkLength);
+    }
+    BuildElement(choice, plates, material, mode, context.Library, element);
+}
+
+void BuildElement(const SectionChoice& choice, const PlateLengths& plates, const TMaterial& material,
+                  TRunMode mode, TProfileLib& lib, TElement& element) {
     element.Material = material;
     const bool continuity = choice.ContinuityOption ? choice.FlangeWebContinuous : true;
     if (choice.Tab == SectionTab::Plate) {
         if (mode == rmDesign)
             throw Error(
                 "a section built from plates can only be analysed; a design searches a library table");
-        const Extended d = ParseQuantity(units, choice.Plates.d, qkLength);
-        const Extended tw = ParseQuantity(units, choice.Plates.tw, qkLength);
-        const Extended bf = ParseQuantity(units, choice.Plates.bf, qkLength);
-        const Extended tf = ParseQuantity(units, choice.Plates.tf, qkLength);
         element.Source = esPlate;
         element.ProfileName = "CUSTOM I";
         element.Kind = pkI;
         element.IsRolled = false;
         element.FlangeWebContinuous = continuity;
-        FillPlateSection(element, d, tw, bf, tf);
+        FillPlateSection(element, plates.d, plates.tw, plates.bf, plates.tf);
         element.Picture = nullptr; // drawn, not from the library: see ChooseSectionPicture
         return;
     }

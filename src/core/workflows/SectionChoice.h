@@ -48,6 +48,19 @@ std::vector<std::size_t> TablesOfTab(const TProfileLib& lib, SectionTab tab);
 void BuildElement(const SectionChoice& choice, const TMaterial& material, TRunMode mode,
                   const RunContext& context, TElement& element);
 
+// The four plate sizes already read into cm.
+struct PlateLengths {
+    Extended d = 0;
+    Extended tw = 0;
+    Extended bf = 0;
+    Extended tf = 0;
+};
+
+// As above, with the plate sizes given in cm instead of the typed texts of `choice.Plates`: for a
+// front end that reads its boxes in its own display units. `plates` is used on the plate tab only.
+void BuildElement(const SectionChoice& choice, const PlateLengths& plates, const TMaterial& material,
+                  TRunMode mode, TProfileLib& lib, TElement& element);
+
 // The properties of an I section welded from a web plate and two flange plates (cm).
 void FillPlateSection(TElement& element, Extended d, Extended tw, Extended bf, Extended tf);
 
