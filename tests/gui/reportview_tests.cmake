@@ -1,1 +1,2 @@
 # Window tests of this area: orvex_gui_test(name) per test file.
+orvex_gui_test(report_pdf_test)
