@@ -10,6 +10,7 @@
 #include <QFileDialog>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
@@ -48,9 +49,51 @@ QString WithSuffix(const QString& path, const QString& suffix) {
     return path.endsWith("." + suffix, Qt::CaseInsensitive) ? path : path + "." + suffix;
 }
 
-QIcon PrintIcon(const QStyle& style) {
-    return QIcon::fromTheme(QStringLiteral("document-print"),
-                            style.standardIcon(QStyle::SP_FileDialogDetailedView));
+// The tool bar's printer and PDF pictures, drawn at 1x and 2x so that they stay sharp.
+template <typename Draw> QIcon DrawnIcon(Draw draw) {
+    QIcon icon;
+    for (const int scale : {1, 2}) {
+        QPixmap pixmap(24 * scale, 24 * scale);
+        pixmap.setDevicePixelRatio(scale);
+        pixmap.fill(Qt::transparent);
+        QPainter painter(&pixmap);
+        painter.setRenderHint(QPainter::Antialiasing);
+        draw(painter);
+        icon.addPixmap(pixmap);
+    }
+    return icon;
+}
+
+QIcon PrintIcon() {
+    return DrawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(7.5, 2.5, 9, 7)); // paper going in
+        p.setBrush(QColor(120, 130, 145));
+        p.drawRoundedRect(QRectF(2.5, 8.5, 19, 9), 2, 2); // body
+        p.setBrush(Qt::white);
+        p.drawRect(QRectF(6.5, 14.5, 11, 7)); // printed page
+        p.drawLine(QPointF(8.5, 17), QPointF(15.5, 17));
+        p.drawLine(QPointF(8.5, 19), QPointF(13.5, 19));
+    });
+}
+
+QIcon PdfIcon() {
+    return DrawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(5.5, 1.5), QPointF(15, 1.5), QPointF(19.5, 6), QPointF(19.5, 22.5),
+                                 QPointF(5.5, 22.5)}));
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(200, 30, 30));
+        p.drawRect(QRectF(2, 11, 16, 8));
+        QFont font;
+        font.setPixelSize(7);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(Qt::white);
+        p.drawText(QRectF(2, 11, 16, 8), Qt::AlignCenter, QStringLiteral("PDF"));
+    });
 }
 
 } // namespace
@@ -88,9 +131,8 @@ void TfrmOut::BuildActions() {
     actSave_ = action("actSave", kSaveCaption, style()->standardIcon(QStyle::SP_DialogSaveButton),
                       &TfrmOut::bbtSaveClick);
     actSave_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-    actExportPdf_ = action("actExportPdf", kExportPdfCaption, style()->standardIcon(QStyle::SP_FileIcon),
-                           &TfrmOut::actExportPdfClick);
-    actPrint_ = action("actPrint", kPrintCaption, PrintIcon(*style()), &TfrmOut::bbtPrintClick);
+    actExportPdf_ = action("actExportPdf", kExportPdfCaption, PdfIcon(), &TfrmOut::actExportPdfClick);
+    actPrint_ = action("actPrint", kPrintCaption, PrintIcon(), &TfrmOut::bbtPrintClick);
     actPrint_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
     actPrintPreview_ =
         action("actPrintPreview", kPrintPreviewCaption,

@@ -135,7 +135,7 @@ class ReportWindowTest : public QObject {
             title = dialog->windowTitle();
             proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
             dialog->setDirectory(directory.path());
-            dialog->selectFile(directory.filePath(typed));
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(directory.filePath(typed));
             static_cast<QDialog*>(dialog)->accept();
         });
         window.findChild<QAction*>("actSave")->trigger();
@@ -181,7 +181,7 @@ class ReportWindowTest : public QObject {
                 message = box->text();
                 box->accept();
             });
-            dialog->selectFile(notAFolder + "/report");
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(notAFolder + "/report");
             static_cast<QDialog*>(dialog)->done(
                 QDialog::Accepted); // past the dialog's own check of the folder
         });
@@ -199,7 +199,7 @@ class ReportWindowTest : public QObject {
         window.SetReport(BeamAnalysis());
         WhenShown<QFileDialog>([&](QFileDialog* dialog) {
             dialog->setDirectory(directory.path());
-            dialog->selectFile(directory.filePath("beam"));
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(directory.filePath("beam"));
             static_cast<QDialog*>(dialog)->accept();
         });
         window.findChild<QAction*>("actExportPdf")->trigger();
