@@ -153,8 +153,9 @@ class BlockWriter {
 QFont ReportFont(TextStyle style) {
     const StyleLook& look = LookOf(style);
     QFont font(look.Family);
-    // Persian letters take the Naskh face: the Latin faces have none, and the system's own
-    // fallback may be a face whose Persian is far less legible.
+    // The Latin faces have no Persian letters. DejaVu Sans maps its joined letter forms and the
+    // lam-alef ligature to characters, so a PDF reader extracts whole words; with Noto Naskh the
+    // ligature's letters are lost. Noto Naskh stands in where DejaVu is missing.
     font.setFamilies({QString::fromLatin1(look.Family), QString::fromLatin1(look.Twin),
                       QStringLiteral("DejaVu Sans"), QStringLiteral("Noto Naskh Arabic")});
     font.setStyleHint(look.Family == std::string_view("Arial") ? QFont::SansSerif : QFont::TypeWriter);

@@ -11,8 +11,8 @@
 namespace orvex {
 
 // The font and colour of a report text style, as the screen, the printer and the PDF show it.
-// "Courier New" and "Arial" resolve to their metric twins where those are installed; Persian
-// letters come from a Naskh face.
+// "Courier New" and "Arial" resolve to their metric twins (Liberation) where they are not
+// installed; Persian letters come from DejaVu Sans.
 QFont ReportFont(TextStyle style);
 QColor ReportColour(TextStyle style);
 
