@@ -7,11 +7,13 @@
 #include "SplashWindow.h"
 #include "library/MaterialLib.h"
 #include "library/ProfileLibFile.h"
-#include "model/AtomicFile.h"
+#include "model/BoundedRead.h"
+#include "model/FileLimits.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QEventLoop>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -92,13 +94,11 @@ bool SetWindowFactory(std::vector<WindowSlot>& windowSlots, const QString& name,
 
 MainLibraryOutcome LoadMainLibrary(TProfileLib& library, const QString& folder) {
     library.FileName = QDir(folder).filePath(QString::fromLatin1(kMainLibraryFile)).toStdString();
-    std::string bytes;
-    try {
-        bytes = ReadWholeFile(library.FileName);
-    } catch (const FileError&) {
+    if (!QFileInfo::exists(QString::fromStdString(library.FileName)))
         return {MainLibraryLoad::Missing, {}};
-    }
     try {
+        // A folder, a FIFO or an oversized file in its place is refused like a damaged library.
+        const std::string bytes = ReadFileBounded(library.FileName, kMaxLibraryFileBytes, "section library");
         ParseProfileLib(bytes, library.FileName, library);
     } catch (const FileError& e) {
         // The loader separates the file name from its reason with a carriage return.

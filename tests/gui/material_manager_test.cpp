@@ -1,6 +1,6 @@
 // The material manager and its dialog, driven as a person would, and saving from the section frame.
 
-#include "../core/LibraryTestSupport.h"
+#include "support/FileFixtures.h"
 #include "FramesTestSupport.h"
 #include "MaterialEditDialog.h"
 #include "MaterialManager.h"

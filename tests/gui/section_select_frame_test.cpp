@@ -1,6 +1,6 @@
 // The section selection frame and its picker, on small libraries built here.
 
-#include "../core/section_table_fixture.h"
+#include "support/SectionTableFixture.h"
 #include "FramesTestSupport.h"
 #include "SectionPicker.h"
 #include "SectionSelectFrame.h"

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "workflows/ReportInfo.h"
+
+#include <QDialog>
+
+class QAction;
+class QFileDialog;
+class QTextBrowser;
+class QTextDocument;
+
+namespace orvex {
+
+// The report window: shows the calculation report a run built, saves it as RTF or PDF, prints it.
+// One instance lives as long as the program; each run hands it a new report.
+class TfrmOut : public QDialog {
+    Q_OBJECT
+
+  public:
+    explicit TfrmOut(QWidget* parent = nullptr);
+
+    // Takes the run's report: the caption, the file name the save dialogs propose, the document.
+    void SetReport(const ReportInfo& report);
+    // SetReport, then shows the window maximised and modal until the user closes it.
+    int ShowReport(const ReportInfo& report);
+
+    const ReportDocument& Document() const { return report_.Document; }
+    QString SaveFileName() const { return QString::fromStdString(report_.FileName); }
+
+    // The commands. A file that cannot be written is reported in a message box; whatever was at
+    // that path stays as it was.
+    void bbtSaveClick();
+    void actExportPdfClick();
+    void bbtPrintClick();
+    void actPrintPreviewClick();
+
+  private:
+    void BuildActions();
+    void BuildView();
+    // The file name the user confirms in `dialog`, or empty when cancelled.
+    QString AskFileName(QFileDialog& dialog);
+    bool WriteFile(const QString& path, const std::string& bytes);
+
+    ReportInfo report_;
+    QTextBrowser* rvOUT_ = nullptr;
+    QTextDocument* shown_ = nullptr; // owned by rvOUT_
+    QAction* actSave_ = nullptr;
+    QAction* actExportPdf_ = nullptr;
+    QAction* actPrint_ = nullptr;
+    QAction* actPrintPreview_ = nullptr;
+    QAction* actClose_ = nullptr;
+};
+
+} // namespace orvex

@@ -1,0 +1,217 @@
+// The report window driven as a user would: a report shown, saved as RTF and PDF through the save
+// dialogs, a write that fails reported, a cancelled dialog doing nothing.
+
+#include "support/ReportFixtures.h"
+#include "ReportWindow.h"
+#include "report/RtfWriter.h"
+#include "workflows/BeamReport.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextTable>
+#include <QTimer>
+
+#include <functional>
+
+using namespace orvex;
+
+namespace {
+
+// Calls `answer` with the modal window of type T as soon as it is shown.
+template <typename T> void WhenShown(std::function<void(T*)> answer) {
+    auto* timer = new QTimer;
+    timer->setInterval(10);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer] {
+        if (auto* window = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            answer(window);
+        }
+    });
+    timer->start();
+}
+
+QString FileText(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromLatin1(file.readAll()) : QString();
+}
+
+ReportInfo BeamAnalysis() {
+    return BuildBeamReport(fixtures::BeamRun(rmAnalysis, true));
+}
+
+} // namespace
+
+class ReportWindowTest : public QObject {
+    Q_OBJECT
+
+  private slots:
+    void shownReport() {
+        TfrmOut window;
+        const ReportInfo report = BeamAnalysis();
+        window.SetReport(report);
+        QCOMPARE(window.windowTitle(), QStringLiteral("خروجي آناليز تير"));
+        const QTextDocument* shown = window.findChild<QTextBrowser*>("rvOUT")->document();
+        const QString text = shown->toPlainText();
+        for (const char* line : {"آناليز تير", "جنس مقطع = St 37", "IPE300", "Ix= 8356", "كنترل برش",
+                                 "fv < Fv  ==>  1200 < 960   NOT ok."})
+            QVERIFY2(text.contains(QString::fromUtf8(line)), line);
+        // the "*" of a failed check is not shown; the table and the section picture are there
+        QVERIFY(!text.contains(QStringLiteral("*fv")));
+        QTextTable* table = nullptr;
+        for (QTextFrame* frame : shown->rootFrame()->childFrames())
+            table = table ? table : qobject_cast<QTextTable*>(frame);
+        QVERIFY(table);
+        QCOMPARE(table->columns(), 3);
+        QVERIFY(table->cellAt(0, 0).firstCursorPosition().block().next().text().contains(
+            QChar::ObjectReplacementCharacter));
+        // a Persian line is laid out right to left, a formula left to right
+        for (QTextBlock block = shown->begin(); block.isValid(); block = block.next()) {
+            if (block.text().startsWith(QStringLiteral("جنس")))
+                QCOMPARE(block.blockFormat().layoutDirection(), Qt::RightToLeft);
+            if (block.text().startsWith(QStringLiteral("fbx")))
+                QCOMPARE(block.blockFormat().layoutDirection(), Qt::LeftToRight);
+        }
+        // a second report takes the place of the first
+        window.SetReport(BuildBeamReport(fixtures::BeamRun(rmDesign, false)));
+        QVERIFY(!window.findChild<QTextBrowser*>("rvOUT")->document()->toPlainText().contains("IPE300"));
+    }
+
+    void commands_data() {
+        QTest::addColumn<QString>("action");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("save") << "actSave"
+                              << "ذخيره كردن خروجي ..." << QKeySequence("Ctrl+S");
+        QTest::newRow("print") << "actPrint"
+                               << "چاپ خروجي ..." << QKeySequence("Ctrl+P");
+        QTest::newRow("close") << "actClose"
+                               << "بازگشت" << QKeySequence();
+        QTest::newRow("pdf") << "actExportPdf"
+                             << "ذخيره خروجي به صورت PDF ..." << QKeySequence();
+    }
+
+    void commands() {
+        QFETCH(QString, action);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        TfrmOut window;
+        const auto* found = window.findChild<QAction*>(action);
+        QVERIFY(found);
+        QCOMPARE(found->text(), caption);
+        QCOMPARE(found->shortcut(), shortcut);
+    }
+
+    // The name typed in the dialog and the file written.
+    void save_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::newRow("plain name") << "report"
+                                    << "report.rtf";
+        QTest::newRow("name with a dot") << "Orvexlund v1.0- Analysis Beam Report"
+                                         << "Orvexlund v1.0- Analysis Beam Report.rtf";
+        QTest::newRow("own extension") << "report.RTF"
+                                       << "report.RTF";
+    }
+
+    void save() {
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QTemporaryDir directory;
+        TfrmOut window;
+        const ReportInfo report = BeamAnalysis();
+        window.SetReport(report);
+        QString title;
+        QString proposed;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog->setDirectory(directory.path());
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(directory.filePath(typed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window.findChild<QAction*>("actSave")->trigger();
+        QCOMPARE(title, QStringLiteral("ذخيره خروجي طراحي"));
+        QCOMPARE(proposed, QStringLiteral("Orvexlund v1.0- Analysis Beam Report"));
+        QCOMPARE(QDir(directory.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(FileText(directory.filePath(written)), QString::fromLatin1(WriteRtf(report.Document)));
+    }
+
+    void cancelledSaveWritesNothing() {
+        QTemporaryDir directory;
+        TfrmOut window;
+        window.SetReport(BeamAnalysis());
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->setDirectory(directory.path());
+            dialog->reject();
+        });
+        window.findChild<QAction*>("actSave")->trigger();
+        QVERIFY(QDir(directory.path()).isEmpty());
+    }
+
+    // A target that cannot be written (its folder is a file) is reported; nothing is left behind.
+    void failedSaveIsReported_data() {
+        QTest::addColumn<QString>("action");
+        QTest::newRow("rtf") << "actSave";
+        QTest::newRow("pdf") << "actExportPdf";
+    }
+
+    void failedSaveIsReported() {
+        QFETCH(QString, action);
+        QTemporaryDir directory;
+        const QString notAFolder = directory.filePath("notes.txt");
+        {
+            QFile file(notAFolder);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("kept");
+        }
+        TfrmOut window;
+        window.SetReport(BeamAnalysis());
+        QString message;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            WhenShown<QMessageBox>([&](QMessageBox* box) {
+                message = box->text();
+                box->accept();
+            });
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(notAFolder + "/report");
+            static_cast<QDialog*>(dialog)->done(
+                QDialog::Accepted); // past the dialog's own check of the folder
+        });
+        window.findChild<QAction*>(action)->trigger();
+        QVERIFY2(message.startsWith(QStringLiteral("خروجي در اين پرونده ذخيره نشد:")), qPrintable(message));
+        QVERIFY(message.contains(notAFolder));
+        QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"notes.txt"});
+        QCOMPARE(FileText(notAFolder), QStringLiteral("kept"));
+    }
+
+    void exportPdf() {
+        QTemporaryDir directory;
+        TfrmOut window;
+        window.SetReport(BeamAnalysis());
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            dialog->setDirectory(directory.path());
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(directory.filePath("beam"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window.findChild<QAction*>("actExportPdf")->trigger();
+        QVERIFY(FileText(directory.filePath("beam.pdf")).startsWith("%PDF-"));
+    }
+};
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    QApplication::setLayoutDirection(Qt::RightToLeft);
+    ReportWindowTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "report_window_test.moc"
