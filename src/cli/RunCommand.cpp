@@ -3,7 +3,6 @@
 #include "CommandOutput.h"
 #include "DocumentJson.h"
 #include "DrawingModule.h"
-#include "JobReader.h"
 #include "ResultJson.h"
 
 #include "library/MaterialLib.h"
@@ -18,6 +17,7 @@
 #include "workflows/BeamReport.h"
 #include "workflows/ColumnReport.h"
 #include "workflows/ConnectionReport.h"
+#include "workflows/JobFile.h"
 #include "workflows/PictureMaker.h"
 
 #include <filesystem>
@@ -25,6 +25,10 @@
 #include <memory>
 
 namespace orvexcalc {
+
+using orvex::Job;
+using orvex::Workflow;
+using orvex::WorkflowName;
 
 using nlohmann::ordered_json;
 
@@ -35,32 +39,6 @@ struct RunOptions {
     std::string Format = "json";
     std::string Output;
 };
-
-std::string Canonical(const std::string& text, std::initializer_list<const char*> names) {
-    for (const char* name : names)
-        if (orvex::SameNameIgnoringCase(name, text))
-            return name;
-    return text;
-}
-
-orvex::TUnits DisplayUnits(const UnitsSettings& settings) {
-    // The units panel offers exactly these texts and the report prints them as they are.
-    orvex::TUnits units;
-    units.LengthUnit = units.OldLengthUnit = Canonical(settings.Length, {"m", "cm", "mm"});
-    units.ForceUnit = units.OldForceUnit = Canonical(settings.Force, {"Ton", "Kg", "N"});
-    units.Decimals = static_cast<std::uint8_t>(settings.Decimals);
-    units.ShowZero = settings.ShowZero;
-    return units;
-}
-
-nlohmann::json ReadJobDocument(const std::string& path) {
-    const std::string text = orvex::ReadFileBounded(path, orvex::kMaxJobFileBytes, "job");
-    try {
-        return nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        throw orvex::Error("the job " + path + " is not valid JSON: " + e.what());
-    }
-}
 
 orvex::TMaterial ResolveMaterial(const orvex::MaterialList& materials, const std::string& name) {
     orvex::TMaterial material;
@@ -140,7 +118,8 @@ RunOutcome Run(const Job& job, const orvex::RunContext& context) {
 }
 
 void RunJob(const RunOptions& options) {
-    Job job = ReadJob(ReadJobDocument(options.JobPath));
+    Job job = orvex::ReadJobText(orvex::ReadFileBounded(options.JobPath, orvex::kMaxJobFileBytes, "job"),
+                                 options.JobPath);
 
     const std::string programDir = ProgramDirectory();
     // The library is large; keep it off the stack.
@@ -161,7 +140,7 @@ void RunJob(const RunOptions& options) {
     job.Connection.Beam.Material = ResolveMaterial(materials, job.BeamMaterial);
     job.Connection.Column.Material = ResolveMaterial(materials, job.ColumnMaterial);
 
-    const RunOutcome outcome = Run(job, orvex::RunContext{DisplayUnits(job.Units), lib});
+    const RunOutcome outcome = Run(job, orvex::RunContext{orvex::DisplayUnits(job.Units), lib});
     std::string bytes;
     if (options.Format == "json")
         bytes = outcome.Result.dump(2) + "\n";

@@ -1,7 +1,7 @@
 // Reads arbitrary bytes as a job file. A job is either refused with the engine's Error (or is not
-// JSON at all) or read; a job that is read, written back as JSON, reads again.
+// JSON at all) or read; a job that is read, written back as JSON or saved as a job file, reads again.
 
-#include "JobReader.h"
+#include "workflows/JobFile.h"
 
 #include "model/Errors.h"
 
@@ -20,8 +20,8 @@ void Require(bool condition, const char* what) {
 }
 
 // A job's own texts, as the run reads them.
-std::string Summary(const orvexcalc::Job& job) {
-    std::string text = orvexcalc::WorkflowName(job.Kind);
+std::string Summary(const orvex::Job& job) {
+    std::string text = orvex::WorkflowName(job.Kind);
     for (const std::string* field :
          {&job.Units.Length, &job.Units.Force, &job.LibraryPath, &job.MaterialPath, &job.MemberMaterial,
           &job.BeamMaterial, &job.ColumnMaterial, &job.Beam.L, &job.Beam.Mx, &job.Column.P, &job.Column.Kx,
@@ -33,7 +33,7 @@ std::string Summary(const orvexcalc::Job& job) {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace orvexcalc;
+    using namespace orvex;
     const nlohmann::json document =
         nlohmann::json::parse(data, data + size, /*callback=*/nullptr, /*allow_exceptions=*/false);
     if (document.is_discarded())
@@ -45,12 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     std::string written;
+    std::string saved;
     try {
         written = document.dump();
+        saved = WriteJob(job);
     } catch (const nlohmann::json::type_error&) {
         return 0; // text that is not UTF-8 inside a string: the job was read, but JSON cannot hold it
     }
     const Job again = ReadJob(nlohmann::json::parse(written));
     Require(Summary(again) == Summary(job), "the job written back reads as another job");
+    const Job reread = ReadJob(nlohmann::json::parse(saved));
+    Require(Summary(reread) == Summary(job), "the job as the windows save it reads as another job");
     return 0;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/Units.h"
 #include "workflows/BeamRun.h"
 #include "workflows/ColumnRun.h"
 #include "workflows/ConnectionRun.h"
@@ -8,7 +9,7 @@
 
 #include <string>
 
-namespace orvexcalc {
+namespace orvex {
 
 enum class Workflow { Beam, Column, Connection };
 
@@ -23,22 +24,34 @@ struct UnitsSettings {
 // until the material file is loaded (ResolveMaterials).
 struct Job {
     Workflow Kind = Workflow::Beam;
-    orvex::TRunMode Mode = orvex::rmDesign;
+    TRunMode Mode = rmDesign;
     UnitsSettings Units;
     std::string LibraryPath;  // empty: the main library next to the program
     std::string MaterialPath; // empty: the user's material file
     std::string MemberMaterial = "St 37";
     std::string BeamMaterial = "St 37";   // connection
     std::string ColumnMaterial = "St 37"; // connection
-    orvex::BeamJob Beam;
-    orvex::ColumnJob Column;
-    orvex::ConnectionJob Connection;
+    BeamJob Beam;
+    ColumnJob Column;
+    ConnectionJob Connection;
 };
 
-// Reads and checks a job; raises orvex::Error naming the key for an unknown key, a value of the
+// Reads and checks a job; raises Error naming the key for an unknown key, a value of the
 // wrong type or a choice that does not exist.
 Job ReadJob(const nlohmann::json& document);
 
 const char* WorkflowName(Workflow workflow);
 
-} // namespace orvexcalc
+// The job file's text read as JSON and then as a job; `path` names the file in messages. Raises
+// Error as ReadJob does, and for text that is not JSON.
+Job ReadJobText(const std::string& text, const std::string& path);
+
+// The display units a job asks for, with the unit texts as the units panel offers them.
+TUnits DisplayUnits(const UnitsSettings& settings);
+
+// The job as a job file (JSON text) that ReadJob reads back as the same job: every key written,
+// so the file does not depend on the defaults of the program that reads it. Sections are written
+// by name; a section given only by its row (no name) is written without one.
+std::string WriteJob(const Job& job);
+
+} // namespace orvex

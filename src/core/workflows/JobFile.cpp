@@ -1,4 +1,4 @@
-#include "JobReader.h"
+#include "workflows/JobFile.h"
 
 #include "model/Errors.h"
 #include "model/Units.h"
@@ -7,10 +7,9 @@
 #include <cstdint>
 #include <limits>
 
-namespace orvexcalc {
+namespace orvex {
 
 using nlohmann::json;
-using orvex::Error;
 
 namespace {
 
@@ -42,7 +41,7 @@ std::string NumberText(const json& value, const std::string& key) {
     if (value.is_number_integer() || value.is_number_unsigned())
         return value.dump();
     if (value.is_number_float())
-        return orvex::FormatGeneral(value.get<double>());
+        return FormatGeneral(value.get<double>());
     throw Error("\"" + key + "\" must be a number or a string");
 }
 
@@ -87,9 +86,9 @@ void ReadInteger(const json& object, const char* key, const std::string& where, 
         target = Integer(object.at(key), Path(where, key));
 }
 
-orvex::EndMomentsInput ReadEndMomentsObject(const json& object, const std::string& where) {
+EndMomentsInput ReadEndMomentsObject(const json& object, const std::string& where) {
     RequireKnownKeys(object, where, {"compute", "M1", "M2", "curvature"});
-    orvex::EndMomentsInput input;
+    EndMomentsInput input;
     ReadField(object, "M1", where, input.M1);
     ReadField(object, "M2", where, input.M2);
     if (object.contains("curvature")) {
@@ -102,16 +101,16 @@ orvex::EndMomentsInput ReadEndMomentsObject(const json& object, const std::strin
     return input;
 }
 
-orvex::SectionChoice ReadSection(const json& object, const std::string& where, orvex::SectionChoice choice) {
+SectionChoice ReadSection(const json& object, const std::string& where, SectionChoice choice) {
     RequireKnownKeys(object, where, {"tab", "table", "name", "plates", "flangeWebContinuous"});
     if (object.contains("tab")) {
         const std::string tab = Text(object.at("tab"), Path(where, "tab"));
         if (tab == "rolled")
-            choice.Tab = orvex::SectionTab::Rolled;
+            choice.Tab = SectionTab::Rolled;
         else if (tab == "composite")
-            choice.Tab = orvex::SectionTab::Composite;
+            choice.Tab = SectionTab::Composite;
         else if (tab == "plate")
-            choice.Tab = orvex::SectionTab::Plate;
+            choice.Tab = SectionTab::Plate;
         else
             throw Error("\"" + Path(where, "tab") + "\" must be \"rolled\", \"composite\" or \"plate\"");
         // Another tab starts from its own first table and section.
@@ -142,13 +141,13 @@ void ReadUnits(const json& object, UnitsSettings& units) {
     RequireKnownKeys(object, "units", {"length", "force", "decimals", "showZero"});
     if (object.contains("length")) {
         const std::string length = Text(object.at("length"), "units.length");
-        if (!orvex::IsLengthUnit(length))
+        if (!IsLengthUnit(length))
             throw Error("\"units.length\" must be \"m\", \"cm\" or \"mm\"");
         units.Length = length;
     }
     if (object.contains("force")) {
         const std::string force = Text(object.at("force"), "units.force");
-        if (!orvex::IsForceUnit(force))
+        if (!IsForceUnit(force))
             throw Error("\"units.force\" must be \"Ton\", \"Kg\" or \"N\"");
         units.Force = force;
     }
@@ -163,7 +162,7 @@ void ReadUnits(const json& object, UnitsSettings& units) {
 
 void ReadBeamMember(const json& member, Job& job) {
     RequireKnownKeys(member, "member", {"material", "section", "L", "Lb", "Mx", "My", "Vx", "Vy", "cb"});
-    orvex::BeamJob& beam = job.Beam;
+    BeamJob& beam = job.Beam;
     ReadField(member, "L", "member", beam.L);
     ReadField(member, "Lb", "member", beam.Lb);
     ReadField(member, "Mx", "member", beam.Mx);
@@ -185,7 +184,7 @@ void ReadColumnMember(const json& member, Job& job) {
                      {"material", "section", "L", "Lbx", "Lby", "P", "Mx", "My", "Kx", "Ky", "bracedX",
                       "bracedY", "transverseLoadX", "transverseLoadY", "cmCaseX", "cmCaseY", "endMomentsX",
                       "endMomentsY"});
-    orvex::ColumnJob& column = job.Column;
+    ColumnJob& column = job.Column;
     ReadField(member, "L", "member", column.L);
     ReadField(member, "Lbx", "member", column.Lbx);
     ReadField(member, "Lby", "member", column.Lby);
@@ -208,7 +207,7 @@ void ReadColumnMember(const json& member, Job& job) {
         column.Section = ReadSection(member.at("section"), "member.section", column.Section);
 }
 
-void ReadConnectionMember(const json& object, const std::string& where, orvex::ConnectionMember& member,
+void ReadConnectionMember(const json& object, const std::string& where, ConnectionMember& member,
                           std::string& material) {
     RequireKnownKeys(object, where, {"material", "section"});
     if (object.contains("material"))
@@ -220,7 +219,7 @@ void ReadConnectionMember(const json& object, const std::string& where, orvex::C
 void ReadConnection(const json& object, Job& job) {
     RequireKnownKeys(object, "connection",
                      {"beam", "column", "angleTable", "angle", "freeDis", "P", "electrode", "quality"});
-    orvex::ConnectionJob& connection = job.Connection;
+    ConnectionJob& connection = job.Connection;
     if (object.contains("beam"))
         ReadConnectionMember(object.at("beam"), "connection.beam", connection.Beam, job.BeamMaterial);
     if (object.contains("column"))
@@ -233,11 +232,11 @@ void ReadConnection(const json& object, Job& job) {
     ReadField(object, "P", "connection", connection.P);
     if (object.contains("electrode")) {
         const std::string electrode = Text(object.at("electrode"), "connection.electrode");
-        const auto* end = orvex::kElectrodeNames + 4;
-        const auto* found = std::find(orvex::kElectrodeNames, end, electrode);
+        const auto* end = kElectrodeNames + 4;
+        const auto* found = std::find(kElectrodeNames, end, electrode);
         if (found == end)
             throw Error("\"connection.electrode\" must be \"E60 xx\", \"E70 xx\", \"E80 xx\" or \"E100 xx\"");
-        connection.Electrode = static_cast<int>(found - orvex::kElectrodeNames);
+        connection.Electrode = static_cast<int>(found - kElectrodeNames);
     }
     if (object.contains("quality")) {
         const std::string quality = NumberText(object.at("quality"), "connection.quality");
@@ -279,9 +278,9 @@ Job ReadJob(const json& document) {
     if (document.contains("mode")) {
         const std::string mode = Text(document.at("mode"), "mode");
         if (mode == "design")
-            job.Mode = orvex::rmDesign;
+            job.Mode = rmDesign;
         else if (mode == "analysis")
-            job.Mode = orvex::rmAnalysis;
+            job.Mode = rmAnalysis;
         else
             throw Error("\"mode\" must be \"design\" or \"analysis\"");
     }
@@ -311,4 +310,148 @@ Job ReadJob(const json& document) {
     return job;
 }
 
-} // namespace orvexcalc
+Job ReadJobText(const std::string& text, const std::string& path) {
+    json document;
+    try {
+        document = json::parse(text);
+    } catch (const json::parse_error& e) {
+        throw Error("the job " + path + " is not valid JSON: " + e.what());
+    }
+    return ReadJob(document);
+}
+
+namespace {
+
+std::string CanonicalUnit(const std::string& text, std::initializer_list<const char*> names) {
+    for (const char* name : names)
+        if (SameNameIgnoringCase(name, text))
+            return name;
+    return text;
+}
+
+const char* TabName(SectionTab tab) {
+    switch (tab) {
+    case SectionTab::Rolled:
+        return "rolled";
+    case SectionTab::Composite:
+        return "composite";
+    case SectionTab::Plate:
+        return "plate";
+    }
+    return "rolled";
+}
+
+// Only what the run reads: a design reads the table alone, a rolled section has no continuity box.
+nlohmann::ordered_json SectionToJson(const SectionChoice& choice, TRunMode mode) {
+    nlohmann::ordered_json section;
+    section["tab"] = TabName(choice.Tab);
+    if (choice.Tab != SectionTab::Plate && !choice.Table.empty())
+        section["table"] = choice.Table;
+    if (mode == rmAnalysis && choice.Tab != SectionTab::Plate && !choice.Section.empty())
+        section["name"] = choice.Section;
+    if (mode == rmAnalysis && choice.Tab == SectionTab::Plate)
+        section["plates"] = {{"d", choice.Plates.d},
+                             {"tw", choice.Plates.tw},
+                             {"bf", choice.Plates.bf},
+                             {"tf", choice.Plates.tf}};
+    if (choice.ContinuityOption && choice.Tab != SectionTab::Rolled)
+        section["flangeWebContinuous"] = choice.FlangeWebContinuous;
+    return section;
+}
+
+json EndMomentsToJson(const EndMomentsInput& input) {
+    return {{"M1", input.M1}, {"M2", input.M2}, {"curvature", input.Curvature}};
+}
+
+} // namespace
+
+TUnits DisplayUnits(const UnitsSettings& settings) {
+    TUnits units;
+    units.LengthUnit = units.OldLengthUnit = CanonicalUnit(settings.Length, {"m", "cm", "mm"});
+    units.ForceUnit = units.OldForceUnit = CanonicalUnit(settings.Force, {"Ton", "Kg", "N"});
+    units.Decimals = static_cast<std::uint8_t>(settings.Decimals);
+    units.ShowZero = settings.ShowZero;
+    return units;
+}
+
+std::string WriteJob(const Job& job) {
+    nlohmann::ordered_json document;
+    document["workflow"] = WorkflowName(job.Kind);
+    document["mode"] = job.Mode == rmDesign ? "design" : "analysis";
+    document["units"] = {{"length", job.Units.Length},
+                         {"force", job.Units.Force},
+                         {"decimals", job.Units.Decimals},
+                         {"showZero", job.Units.ShowZero}};
+    if (!job.LibraryPath.empty())
+        document["library"] = job.LibraryPath;
+    if (!job.MaterialPath.empty())
+        document["materials"] = job.MaterialPath;
+    switch (job.Kind) {
+    case Workflow::Beam: {
+        const BeamJob& beam = job.Beam;
+        nlohmann::ordered_json member;
+        member["material"] = job.MemberMaterial;
+        member["section"] = SectionToJson(beam.Section, job.Mode);
+        member["L"] = beam.L;
+        member["Lb"] = beam.Lb;
+        member["Mx"] = beam.Mx;
+        member["My"] = beam.My;
+        member["Vx"] = beam.Vx;
+        member["Vy"] = beam.Vy;
+        if (beam.CbEndMoments || beam.ComputeCb) {
+            json cb = beam.CbEndMoments ? EndMomentsToJson(*beam.CbEndMoments) : json::object();
+            cb["compute"] = beam.ComputeCb;
+            member["cb"] = cb;
+        }
+        document["member"] = member;
+        break;
+    }
+    case Workflow::Column: {
+        const ColumnJob& column = job.Column;
+        nlohmann::ordered_json member;
+        member["material"] = job.MemberMaterial;
+        member["section"] = SectionToJson(column.Section, job.Mode);
+        member["L"] = column.L;
+        member["Lbx"] = column.Lbx;
+        member["Lby"] = column.Lby;
+        member["P"] = column.P;
+        member["Mx"] = column.Mx;
+        member["My"] = column.My;
+        member["Kx"] = column.Kx;
+        member["Ky"] = column.Ky;
+        member["bracedX"] = column.BracedX;
+        member["bracedY"] = column.BracedY;
+        member["transverseLoadX"] = column.TransverseLoadX;
+        member["transverseLoadY"] = column.TransverseLoadY;
+        member["cmCaseX"] = column.CmCaseX;
+        member["cmCaseY"] = column.CmCaseY;
+        if (column.EndMomentsX)
+            member["endMomentsX"] = EndMomentsToJson(*column.EndMomentsX);
+        if (column.EndMomentsY)
+            member["endMomentsY"] = EndMomentsToJson(*column.EndMomentsY);
+        document["member"] = member;
+        break;
+    }
+    case Workflow::Connection: {
+        const ConnectionJob& connection = job.Connection;
+        nlohmann::ordered_json object;
+        object["beam"] = {{"material", job.BeamMaterial},
+                          {"section", SectionToJson(connection.Beam.Section, job.Mode)}};
+        object["column"] = {{"material", job.ColumnMaterial},
+                            {"section", SectionToJson(connection.Column.Section, job.Mode)}};
+        if (!connection.AngleTable.empty())
+            object["angleTable"] = connection.AngleTable;
+        if (!connection.Angle.empty())
+            object["angle"] = connection.Angle;
+        object["freeDis"] = connection.FreeDis;
+        object["P"] = connection.P;
+        object["electrode"] = kElectrodeNames[std::clamp(connection.Electrode, 0, 3)];
+        object["quality"] = connection.Quality;
+        document["connection"] = object;
+        break;
+    }
+    }
+    return document.dump(2) + "\n";
+}
+
+} // namespace orvex
