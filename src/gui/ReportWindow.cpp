@@ -252,4 +252,9 @@ void TfrmOut::actPrintPreviewClick() {
     preview.exec();
 }
 
+void TfrmOut::SetRunDetails(std::vector<DesignCandidate> candidates, std::optional<Job> job) {
+    candidates_ = std::move(candidates);
+    job_ = std::move(job);
+}
+
 } // namespace orvex

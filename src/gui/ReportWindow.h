@@ -1,8 +1,13 @@
 #pragma once
 
+#include "workflows/DesignSearch.h"
+#include "workflows/JobFile.h"
 #include "workflows/ReportInfo.h"
 
 #include <QDialog>
+
+#include <optional>
+#include <vector>
 
 class QAction;
 class QFileDialog;
@@ -24,6 +29,13 @@ class TfrmOut : public QDialog {
     // SetReport, then shows the window maximised and modal until the user closes it.
     int ShowReport(const ReportInfo& report);
 
+    // What a workflow window hands over beside the report: the sections a design tried (empty for
+    // an analysis) and the job that reproduces the run with orvexcalc. Call before ShowReport; a
+    // report shown without it has neither.
+    void SetRunDetails(std::vector<DesignCandidate> candidates, std::optional<Job> job);
+    const std::vector<DesignCandidate>& Candidates() const { return candidates_; }
+    const std::optional<Job>& RunJob() const { return job_; }
+
     const ReportDocument& Document() const { return report_.Document; }
     QString SaveFileName() const { return QString::fromStdString(report_.FileName); }
 
@@ -42,6 +54,8 @@ class TfrmOut : public QDialog {
     bool WriteFile(const QString& path, const std::string& bytes);
 
     ReportInfo report_;
+    std::vector<DesignCandidate> candidates_;
+    std::optional<Job> job_;
     QTextBrowser* rvOUT_ = nullptr;
     QTextDocument* shown_ = nullptr; // owned by rvOUT_
     QAction* actSave_ = nullptr;
