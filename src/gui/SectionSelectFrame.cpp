@@ -382,6 +382,37 @@ void SectionSelectFrame::BuildElement(TElement& element) {
         element.Picture = PlateSectionPicture();
 }
 
+SectionChoice SectionSelectFrame::Choice() const {
+    SectionChoice choice;
+    choice.ContinuityOption = continuityOption_;
+    choice.FlangeWebContinuous = chkCountinu_->isChecked();
+    const auto take = [&choice](QComboBox* tables, QComboBox* sections) {
+        choice.Table = tables->currentText().toStdString();
+        choice.Row = static_cast<std::size_t>(std::max(0, sections->currentIndex()));
+        choice.Section = sections->currentText().toStdString();
+    };
+    switch (pcProfile_->currentIndex()) {
+    case kCompositeTabIndex:
+        choice.Tab = SectionTab::Composite;
+        take(cbComposite_, cbCompositeList_);
+        break;
+    case kPlateTabIndex:
+        choice.Tab = SectionTab::Plate;
+        choice.Plates = {edD_->text().toStdString(), edTw_->text().toStdString(), edBf_->text().toStdString(),
+                         edTf_->text().toStdString()};
+        break;
+    default:
+        choice.Tab = SectionTab::Rolled;
+        take(cbMainProfile_, cbMainProfileList_);
+        break;
+    }
+    return choice;
+}
+
+std::string SectionSelectFrame::MaterialName() const {
+    return cbMaterial_->currentText().toStdString();
+}
+
 void SectionSelectFrame::RefreshMaterialList() {
     const QString remembered = cbMaterial_->currentText().trimmed();
     cbMaterial_->clear();

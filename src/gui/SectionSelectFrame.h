@@ -63,6 +63,12 @@ class SectionSelectFrame : public QWidget {
     // the material and part of the choice.
     void BuildElement(TElement& element);
 
+    // The choice as a job holds it (what a run reads, and what a saved job file keeps): tab, table
+    // and section by name, the plate boxes' texts as typed, the continuity box.
+    SectionChoice Choice() const;
+    // The chosen material's name as the material box shows it.
+    std::string MaterialName() const;
+
     // Refills the material list, keeping the chosen material (St 37 when none was chosen).
     void RefreshMaterialList();
     // Re-expresses the four plate boxes after a change of display units, keeping their values (cm)
