@@ -3,6 +3,7 @@
 #include "ProgramState.h"
 #include "UnitsFrame.h"
 #include "workflows/RunTypes.h"
+#include "workflows/SectionChoice.h"
 
 #include <QPixmap>
 #include <QWidget>
