@@ -55,7 +55,8 @@ TSectionKind ParseKind(const std::string& text) {
 }
 
 TextEncoding ParseEncoding(const std::string& text) {
-    return text == "utf-8" ? TextEncoding::Utf8 : TextEncoding::Windows1256;
+    // The option's check has already refused any other name.
+    return SameNameIgnoringCase(text, "utf-8") ? TextEncoding::Utf8 : TextEncoding::Windows1256;
 }
 
 void Show(const ExchangeOptions& options) {
