@@ -5,8 +5,6 @@
 #include "library/LibrarySources.h"
 #include "library/ProfileLibFile.h"
 #include "library/TableExchange.h"
-#include "library/TableText.h"
-#include "model/AtomicFile.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
 
