@@ -3,17 +3,14 @@
 #include "CommandOutput.h"
 #include "library/LibraryFiles.h"
 #include "library/LibrarySources.h"
-#include "library/ProfileLib.h"
 #include "library/ProfileLibFile.h"
-#include "library/TableText.h"
-#include "model/AtomicFile.h"
+#include "library/TableExchange.h"
 #include "model/Cp1256.h"
 #include "model/Errors.h"
 
 #include <CLI/CLI.hpp>
 
 #include <memory>
-#include <optional>
 #include <string>
 
 namespace orvex {
@@ -25,10 +22,9 @@ struct ExchangeOptions {
     std::string Table;
     std::string File;
     std::string Kind;
+    std::string Encoding = "windows-1256";
+    bool New = false;
 };
-
-// The longest table name a library file keeps.
-constexpr std::size_t kStoredTableNameLength = kTableNameCapacity - 1;
 
 // A library is too large for the stack.
 std::unique_ptr<TProfileLib> ReadLibrary(const std::string& path) {
@@ -36,24 +32,6 @@ std::unique_ptr<TProfileLib> ReadLibrary(const std::string& path) {
     lib->FileName = path;
     LoadProfileLib(*lib);
     return lib;
-}
-
-// A typed table name is compared as a library holds it: Persian letters the code page lacks become
-// their usual stand-ins, so "تیر" finds the table stored as "تير".
-std::optional<std::size_t> FindTable(const TProfileLib& lib, const std::string& typed) {
-    const std::optional<std::string> name = StoredName(typed, std::string::npos);
-    if (!name)
-        return std::nullopt;
-    for (std::size_t t = 0; t < lib.TableCount; ++t)
-        if (lib.Tables[t].TableName == *name)
-            return t;
-    return std::nullopt;
-}
-
-std::size_t RequireTable(const TProfileLib& lib, const std::string& typed) {
-    if (const std::optional<std::size_t> index = FindTable(lib, typed))
-        return *index;
-    throw Error("the library " + lib.FileName + " has no table named \"" + typed + "\"");
 }
 
 // The exported text for reading on a terminal: UTF-8 with LF line ends.
@@ -67,56 +45,45 @@ std::string ReadableText(const std::string& exported) {
     return readable;
 }
 
-std::uint8_t ParseKind(const std::string& text) {
+TSectionKind ParseKind(const std::string& text) {
     std::uint8_t kind = pkI;
     if (!SectionKindFromName(text, kind))
         throw Error("unknown section kind \"" + text + "\" (pkI, pkU, pkL, pkT, pkZ, pkBox, pkPipe or pk2I)");
-    return kind;
+    return static_cast<TSectionKind>(kind);
 }
 
-TSectionTable NewTable(const TProfileLib& lib, const ExchangeOptions& options) {
-    if (lib.TableCount >= kMaxTables)
-        throw Error("the library " + lib.FileName + " already holds " + std::to_string(kMaxTables) +
-                    " tables; table \"" + options.Table + "\" cannot be added");
-    const std::optional<std::string> name = StoredName(options.Table, std::string::npos);
-    if (!name)
-        throw Error("the table name \"" + options.Table + "\" has a character that Windows-1256 cannot hold");
-    if (name->find_first_not_of(" \t") == std::string::npos)
-        throw Error("a new table needs a name");
-    if (CharacterCount(*name) > kStoredTableNameLength)
-        throw Error("the table name \"" + options.Table + "\" is longer than the " +
-                    std::to_string(kStoredTableNameLength) + " characters a library file keeps");
-    TSectionTable table;
-    table.TableName = *name;
-    table.Kind = options.Kind.empty() ? static_cast<std::uint8_t>(pkI) : ParseKind(options.Kind);
-    return table;
+TextEncoding ParseEncoding(const std::string& text) {
+    // The option's check has already refused any other name.
+    return SameNameIgnoringCase(text, "utf-8") ? TextEncoding::Utf8 : TextEncoding::Windows1256;
 }
 
 void Show(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
-    const std::string text = ExportTableText(lib->Tables[RequireTable(*lib, options.Table)]);
-    orvexcalc::WriteCommandOutput("-", ReadableText(text));
+    orvexcalc::WriteCommandOutput("-", ReadableText(ExportTable(*lib, options.Table)));
 }
 
 void Export(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
-    const std::string text = ExportTableText(lib->Tables[RequireTable(*lib, options.Table)]);
-    orvexcalc::WriteCommandOutput(options.File, text);
+    orvexcalc::WriteCommandOutput(options.File, ExportTable(*lib, options.Table));
 }
 
+// A table is added only when asked for: a mistyped name must not become a table of its own.
 void Import(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
-    const std::string bytes = ReadSectionTableTextFile(options.File);
-    if (const std::optional<std::size_t> existing = FindTable(*lib, options.Table)) {
-        if (!options.Kind.empty())
-            throw Error("table \"" + options.Table +
-                        "\" exists and keeps its kind; --kind is for a new table");
-        ImportTableText(lib->Tables[*existing], bytes);
+    const TextEncoding encoding = ParseEncoding(options.Encoding);
+    if (options.New) {
+        if (options.Kind.empty())
+            throw Error("a new table needs its kind: --kind pkI, pkU, pkL, pkT, pkZ, pkBox, pkPipe or pk2I");
+        const TSectionKind kind = ParseKind(options.Kind);
+        const std::string bytes = ReadSectionTableTextFile(options.File);
+        AddTableFromText(*lib, options.Table, kind, bytes, encoding);
     } else {
-        TSectionTable table = NewTable(*lib, options);
-        ImportTableText(table, bytes);
-        lib->Tables[lib->TableCount] = std::move(table);
-        ++lib->TableCount;
+        if (!options.Kind.empty())
+            throw Error("--kind is for a new table (--new); table \"" + options.Table + "\" keeps its kind");
+        if (!FindTableIndex(*lib, options.Table))
+            throw Error(NoSuchTableMessage(*lib, options.Table) + " (--new --kind KIND adds a table)");
+        const std::string bytes = ReadSectionTableTextFile(options.File);
+        ImportIntoTable(*lib, options.Table, bytes, encoding);
     }
     SaveProfileLib(*lib);
 }
@@ -143,14 +110,19 @@ void AddLibraryExchangeCommands(CLI::App& library) {
     exportCommand->callback([options] { Export(*options); });
 
     CLI::App* importCommand = library.add_subcommand(
-        "import", "Replace a table's sections and columns by those of a section table text file, or add the "
-                  "table when the library has none of that name; the library file is rewritten");
+        "import", "Replace a table's sections and columns by those of a section table text file, or add it "
+                  "as a new table with --new; the library file is rewritten");
     importCommand->add_option("LIB", options->Library, "section library file (.opr)")->required();
     importCommand->add_option("TABLE", options->Table, "table name")->required();
     importCommand->add_option("FILE", options->File, "section table text file")->required();
-    importCommand->add_option(
-        "--kind", options->Kind,
-        "kind of a new table: pkI (default), pkU, pkL, pkT, pkZ, pkBox, pkPipe or pk2I");
+    importCommand->add_flag("--new", options->New, "add the file as a new table named TABLE (needs --kind)");
+    importCommand->add_option("--kind", options->Kind,
+                              "kind of the new table: pkI, pkU, pkL, pkT, pkZ, pkBox, pkPipe or pk2I");
+    importCommand
+        ->add_option("--encoding", options->Encoding,
+                     "how the file is read: windows-1256 (default) or utf-8; a file starting with a UTF-8 "
+                     "byte-order mark is read as UTF-8")
+        ->check(CLI::IsMember({"windows-1256", "utf-8"}, CLI::ignore_case));
     importCommand->callback([options] { Import(*options); });
 }
 

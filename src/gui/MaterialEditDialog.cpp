@@ -1,6 +1,7 @@
 #include "MaterialEditDialog.h"
 
 #include "NumericBox.h"
+#include "library/MaterialLib.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -36,11 +37,7 @@ QLineEdit* MakeValueBox(const char* name, QWidget* parent) {
 } // namespace
 
 QString MaterialNameKey(const QString& name) {
-    QString key = name.trimmed();
-    for (QChar& c : key)
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 'a' + 'A');
-    return key;
+    return QString::fromStdString(orvex::MaterialNameKey(name.toStdString()));
 }
 
 MaterialEditDialog::MaterialEditDialog(QWidget* parent) : QDialog(parent) {

@@ -48,7 +48,7 @@ class MaterialEditDialog : public QDialog {
     QStringList otherNames_;
 };
 
-// A material name as the duplicate test compares it: trimmed, with a-z as upper case.
+// A material name as the duplicate test compares it (orvex::MaterialNameKey).
 QString MaterialNameKey(const QString& name);
 
 } // namespace orvex

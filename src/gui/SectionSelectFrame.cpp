@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <optional>
+
 namespace orvex {
 
 namespace {
@@ -413,17 +415,20 @@ std::string SectionSelectFrame::MaterialName() const {
     return cbMaterial_->currentText().toStdString();
 }
 
+// The box lists the rows in list order, so a row's index is its item's; names are found as every
+// command finds them.
 void SectionSelectFrame::RefreshMaterialList() {
-    const QString remembered = cbMaterial_->currentText().trimmed();
+    const std::string remembered = cbMaterial_->currentText().toStdString();
     cbMaterial_->clear();
     for (const std::string& name : MaterialNames(state_.Materials))
         cbMaterial_->addItem(QString::fromStdString(name));
-    const auto select = [this](const QString& name) {
-        cbMaterial_->setCurrentIndex(cbMaterial_->findText(name, Qt::MatchFixedString));
+    const auto select = [this](const std::string& name) {
+        const std::optional<std::size_t> row = FindMaterialRow(state_.Materials, name);
+        cbMaterial_->setCurrentIndex(row ? static_cast<int>(*row) : -1);
     };
-    select(remembered.isEmpty() ? QStringLiteral("St 37") : remembered);
+    select(MaterialNameKey(remembered).empty() ? "St 37" : remembered);
     if (cbMaterial_->currentIndex() < 0)
-        select(QStringLiteral("St 37"));
+        select("St 37");
 }
 
 std::vector<ReexpressedBox> SectionSelectFrame::PlateBoxes(TElement* element) {

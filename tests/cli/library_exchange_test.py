@@ -3,6 +3,7 @@
 
 Usage: library_exchange_test.py PATH_TO_ORVEXCALC
 """
+import json
 import os
 import subprocess
 import sys
@@ -57,14 +58,14 @@ class LibraryExchangeTest(unittest.TestCase):
         return result.stdout
 
     def test_import_export_show_round_trip(self):
-        self.ok("import", self.lib, "IPE", self.path("ipe.txt"))
+        self.ok("import", self.lib, "IPE", self.path("ipe.txt"), "--new", "--kind", "pkI")
         self.ok("export", self.lib, "IPE", "-o", self.path("out.txt"))
         self.assertEqual(self.read("out.txt"), EXPORTED)
         self.assertEqual(self.ok("show", self.lib, "IPE"), SHOWN)
 
-        # The printed text imports back (as UTF-8) to the same table.
+        # The printed text imports back, as UTF-8, to the same table.
         self.write("shown.txt", SHOWN)
-        self.ok("import", self.lib, "COPY", self.path("shown.txt"))
+        self.ok("import", self.lib, "COPY", self.path("shown.txt"), "--new", "--kind", "pkI", "--encoding", "utf-8")
         self.assertEqual(self.ok("show", self.lib, "COPY"), SHOWN)
 
         # Importing into an existing table replaces its rows and keeps its place and kind.
@@ -75,12 +76,50 @@ class LibraryExchangeTest(unittest.TestCase):
 
     def test_new_table_name_and_kind(self):
         # A name typed with the Persian yeh is stored, and found, with the Arabic one.
-        self.ok("import", self.lib, "نبشی", self.path("ipe.txt"), "--kind", "pkL")
+        self.ok("import", self.lib, "نبشی", self.path("ipe.txt"), "--new", "--kind", "pkL")
         self.assertEqual(self.ok("show", self.lib, "نبشی"), SHOWN)
         self.assertEqual(self.ok("list", self.lib), "0\tpkL\tنبشي\t2\t17\n")
 
+    def test_encodings(self):
+        # پ چ ژ گ ک are bytes 0x81..0x98 in Windows-1256; such a file may also be well-formed UTF-8.
+        names = ["IPE200 تک", "عک", "پچژگک"]
+        text = HEADER + "\r\n" + "".join(f"{name}\t1\r\n" for name in names) + "\r\n"
+        self.write("cp1256.txt", text.encode("cp1256"))
+        self.write("utf8.txt", text)
+        self.write("bom.txt", b"\xef\xbb\xbf" + text.encode("utf-8"))
+        shown = HEADER + "\n" + "".join(f"{name}\t1" + "\t0" * 16 + "\t\n" for name in names)
+        for file, encoding in [("cp1256.txt", []), ("cp1256.txt", ["--encoding", "windows-1256"]),
+                               ("utf8.txt", ["--encoding", "utf-8"]), ("utf8.txt", ["--encoding", "UTF-8"]),
+                               ("bom.txt", []), ("bom.txt", ["--encoding", "utf-8"])]:
+            with self.subTest(file=file, encoding=encoding):
+                self.write("lib.opr", EMPTY_LIBRARY)
+                self.ok("import", self.lib, "T", self.path(file), "--new", "--kind", "pkI", *encoding)
+                self.assertEqual(self.ok("show", self.lib, "T"), shown)
+        result = run("import", self.lib, "T", self.path("cp1256.txt"), "--encoding", "latin-1")
+        self.assertEqual(result.returncode, 2)
+        self.assertIn("--encoding", result.stderr)
+
+    def test_a_job_finds_tables_sections_and_materials_as_the_library_commands_do(self):
+        self.write("tir.txt", HEADER + "\r\n" + "\t".join(["تير۲۰۰", "20", "10", "0.56", "0.85", "1.2", "0",
+                                                            "28.5", "22.4", "1940", "194", "8.26", "142",
+                                                            "28.5", "2.24", "5", "10", "0"]) + "\r\n")
+        self.ok("import", self.lib, "تير", self.path("tir.txt"), "--new", "--kind", "pkI", "--encoding", "utf-8")
+        # typed with the Persian yeh and digits, in another letter case
+        self.assertIn("تير200\t20\t", self.ok("show", self.lib, "تیر"))
+        materials = self.path("UserMaterial.oum")
+        self.write("UserMaterial.oum", b"\0\0\0\0")
+        job = {"mode": "analysis", "library": self.lib, "materials": materials,
+               "member": {"material": " st 37", "section": {"table": "تیر", "name": "تیر۲۰۰"}}}
+        self.write("job.json", json.dumps(job, ensure_ascii=False))
+        done = subprocess.run([ORVEXCALC, "run", self.path("job.json")], capture_output=True, encoding="utf-8",
+                              timeout=60)
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        element = json.loads(done.stdout)["element"]
+        self.assertEqual((element["ProfileName"], element["SectionName"], element["Material"]["Name"]),
+                         ("تير", "تير200", "St 37"))
+
     def test_refusals_exit_2_and_change_nothing(self):
-        self.ok("import", self.lib, "IPE", self.path("ipe.txt"))
+        self.ok("import", self.lib, "IPE", self.path("ipe.txt"), "--new", "--kind", "pkI")
         self.write("custom.txt", "NAME\td\r\nX\t1\r\n")
         self.write("long.txt", HEADER + "\r\n" + "".join(f"S{i}\t{i}\r\n" for i in range(101)))
         self.write("wide.txt", HEADER + "\r\nX\t1e39\r\n")
@@ -104,17 +143,25 @@ class LibraryExchangeTest(unittest.TestCase):
              "cannot open /dev/zero: it is a character device, not a regular file"),
             (("import", "/dev/zero", "IPE", self.path("ipe.txt")),
              "cannot open /dev/zero: it is a character device, not a regular file"),
-            (("import", self.lib, "表", self.path("ipe.txt")),
+            (("import", self.lib, "表", self.path("ipe.txt"), "--new", "--kind", "pkI"),
              "the table name \"表\" has a character that Windows-1256 cannot hold"),
-            (("import", self.lib, "A" * 30, self.path("ipe.txt")),
+            (("import", self.lib, "A" * 30, self.path("ipe.txt"), "--new", "--kind", "pkI"),
              f"the table name \"{'A' * 30}\" is longer than the 29 characters a library file keeps"),
-            (("import", self.lib, "NEW", self.path("ipe.txt"), "--kind", "pkX"),
+            (("import", self.lib, "NEW", self.path("ipe.txt"), "--new", "--kind", "pkX"),
              "unknown section kind \"pkX\" (pkI, pkU, pkL, pkT, pkZ, pkBox, pkPipe or pk2I)"),
+            (("import", self.lib, "NEW", self.path("ipe.txt"), "--new"),
+             "a new table needs its kind: --kind pkI, pkU, pkL, pkT, pkZ, pkBox, pkPipe or pk2I"),
+            (("import", self.lib, "IPE", self.path("ipe.txt"), "--new", "--kind", "pkI"),
+             f"the library {self.lib} already has a table named \"IPE\""),
             (("import", self.lib, "IPE", self.path("ipe.txt"), "--kind", "pkL"),
-             "table \"IPE\" exists and keeps its kind; --kind is for a new table"),
-            (("show", self.lib, "NONE"), f"the library {self.lib} has no table named \"NONE\""),
+             "--kind is for a new table (--new); table \"IPE\" keeps its kind"),
+            # a mistyped name adds no table
+            (("import", self.lib, "ipe", self.path("ipe.txt")),
+             f"the library {self.lib} has no table named \"ipe\"; its tables: IPE "
+             "(--new --kind KIND adds a table)"),
+            (("show", self.lib, "NONE"), f"the library {self.lib} has no table named \"NONE\"; its tables: IPE"),
             (("export", self.lib, "NONE", "-o", self.path("none.txt")),
-             f"the library {self.lib} has no table named \"NONE\""),
+             f"the library {self.lib} has no table named \"NONE\"; its tables: IPE"),
         ]
         for args, message in cases:
             with self.subTest(args=args):
@@ -126,9 +173,9 @@ class LibraryExchangeTest(unittest.TestCase):
 
     def test_a_21st_table_is_refused(self):
         for i in range(20):
-            self.ok("import", self.lib, f"T{i}", self.path("ipe.txt"))
+            self.ok("import", self.lib, f"T{i}", self.path("ipe.txt"), "--new", "--kind", "pkI")
         before = self.read("lib.opr")
-        result = run("import", self.lib, "T20", self.path("ipe.txt"))
+        result = run("import", self.lib, "T20", self.path("ipe.txt"), "--new", "--kind", "pkI")
         self.assertEqual((result.returncode, result.stderr),
                          (2, f"orvexcalc: the library {self.lib} already holds 20 tables; "
                              "table \"T20\" cannot be added\n"))

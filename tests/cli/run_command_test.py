@@ -312,6 +312,25 @@ class RunCommandTest(unittest.TestCase):
         write(wrong, b"Orvex Profile Library v2.0\0")
         self.assert_refused({"library": wrong}, wrong + ": فايل كتابخانه مقاطع نمي باشد")
 
+    def test_a_material_record_out_of_range_is_skipped(self):
+        # "Huge" has Fy = 2^1400, a valid 80-bit number beyond a double; "Mine" beside it is good.
+        def record(name, fy_bytes):
+            values = fy_bytes + bytes.fromhex("00000000000040e70a40" "0000000000802c801440")
+            return bytes([len(name)]) + name.encode() + bytes(19 - len(name)) + values
+        good_fy = bytes.fromhex("00000000000000960a40")  # 2400
+        write(self.materials, (3).to_bytes(4, "little") + record("Mine", good_fy)
+              + record("Huge", bytes.fromhex("00000000000000807745")) + record("Last", good_fy))
+        warning = (f"orvexcalc: warning: the material file {self.materials} is damaged: material 2 (\"Huge\") has "
+                   "a value out of the range of numbers; it was skipped and the other 2 materials were read\n")
+        for material in ("St 37", "Mine", "Last"):
+            with self.subTest(material=material):
+                done = self.run_job({"member": {"material": material}})
+                self.assertEqual((done.returncode, done.stderr), (0, warning))
+                self.assertEqual(json.loads(done.stdout)["element"]["Material"]["Name"], material)
+        done = self.run_job({"member": {"material": "Huge"}})
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (2, "", warning + 'orvexcalc: no material named "Huge"\n'))
+
     def test_malformed_sections_end_the_run_naming_the_section(self):
         good = "10\t5.5\t0.41\t0.57\t0.7\t10.3\t171\t34.2\t4.07\t15.9\t5.79\t1.24"
         cases = [

@@ -11,6 +11,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 
 using namespace orvex;
 namespace fs = std::filesystem;
@@ -191,6 +192,65 @@ TEST_F(MaterialFileTest, DamagedFilesAreReadUpToTheirLastWholeRecord) {
     }
 }
 
+// One record whose values no double holds (or that are not numbers) is left out; the records
+// before and after it are read, and one warning names the file and the record.
+TEST_F(MaterialFileTest, UnreadableRecordsAreSkippedAndTheOthersKept) {
+    // "Test" with Fy = 2^1400: a valid 80-bit number beyond the range of a double.
+    std::string huge = FromHex(kTestRecordHex);
+    huge.replace(1, 4, "Huge");
+    huge.replace(20, 10, FromHex("00000000000000807745"));
+    std::string notANumber = FromHex(kTestRecordHex);
+    notANumber.replace(1, 4, "NaN\x01");
+    notANumber.replace(48, 2, "\xff\x7f");
+    const std::string record = FromHex(kTestRecordHex);
+    const std::string prefix = "the material file " + path_ + " is damaged: ";
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::vector<std::string> users;
+        std::string warning;
+    } cases[] = {
+        {"out of range between good ones",
+         FromHex("03000000") + record + huge + record,
+         {"Test", "Test"},
+         prefix + "material 2 (\"Huge\") has a value out of the range of numbers; it was skipped and the "
+                  "other 2 materials were read"},
+        {"first and last records",
+         FromHex("03000000") + notANumber + record + huge,
+         {"Test"},
+         prefix + "material 1 (\"NaN?\") has a value that is not a number; material 3 (\"Huge\") has a "
+                  "value out of the range of numbers; these were skipped and 1 other material was read"},
+        {"the only record",
+         FromHex("01000000") + huge,
+         {},
+         prefix + "material 1 (\"Huge\") has a value out of the range of numbers; it was skipped and no "
+                  "other material was read"},
+        {"and a count larger than the records",
+         FromHex("04000000") + huge + record,
+         {"Test"},
+         prefix + "material 1 (\"Huge\") has a value out of the range of numbers; it was skipped and 1 "
+                  "other material was read (it claims 4 materials but holds 2)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteBytes(path_, c.bytes);
+        MaterialList list;
+        const MaterialLoadResult result = LoadMaterials(list, path_);
+        std::vector<std::string> expected = kStandardNames;
+        expected.insert(expected.end(), c.users.begin(), c.users.end());
+        EXPECT_EQ(Names(list), expected);
+        EXPECT_EQ(result.Warning, c.warning);
+    }
+
+    // Every value of a kept record is a number a double holds, so the list saves and reads back.
+    WriteBytes(path_, FromHex("03000000") + record + huge + record);
+    MaterialList list;
+    LoadMaterials(list, path_);
+    SaveMaterials(list, path_);
+    EXPECT_EQ(Hex(ReadFileBounded(path_, kMaxMaterialFileBytes, "material")),
+              "02000000" + kTestRecordHex + kTestRecordHex);
+}
+
 TEST_F(MaterialFileTest, DamageWarningSaysWhatWasRead) {
     const std::string record = FromHex(kTestRecordHex);
     WriteBytes(path_, FromHex("05000000") + record + record);
@@ -233,18 +293,36 @@ TEST_F(MaterialFileTest, SavingCreatesTheMissingFolder) {
     EXPECT_EQ(Hex(ReadFileBounded(nested, kMaxMaterialFileBytes, "material")), "01000000" + kTestRecordHex);
 }
 
-TEST(MaterialListTest, FindMaterialMatchesNamesExactly) {
+// Names are found as the material manager tells them apart: surrounding blanks, ASCII letter case
+// and the Persian yeh the code page lacks do not count.
+TEST(MaterialListTest, FindMaterialMatchesNamesAsTheManagerTellsThemApart) {
     MaterialList list;
     LoadMaterials(list, "/nonexistent/UserMaterial.oum");
+    AddMaterialRow(list, "فولاد ويژه", 2800, 4400, 2100000); // stored with the Arabic yeh
+    AddMaterialRow(list, "steel", 1, 1, 1);
+    AddMaterialRow(list, "STEEL", 2, 2, 2); // only a file can hold two spellings of one name
     AddMaterialRow(list, "St 37", 1, 2, 3); // a second row of the same name is never reached
 
+    const struct {
+        const char* typed;
+        std::optional<std::size_t> row;
+    } cases[] = {
+        {"St 37", 2},           {"st 37", 2},       {" St 37\t", 2},      {"St  37", std::nullopt},
+        {"St 3", std::nullopt}, {"فولاد ویژه", 5}, // typed with the Persian yeh
+        {"STEEL", 7},                              // the exact spelling comes first
+        {"Steel", 6},           {"", std::nullopt}, {"  ", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(FindMaterialRow(list, c.typed), c.row);
+    }
+
     TMaterial material{"before", 10, 20, 30};
-    EXPECT_FALSE(FindMaterial(list, "st 37", material));
-    EXPECT_FALSE(FindMaterial(list, "St 37 ", material));
+    EXPECT_FALSE(FindMaterial(list, "St 38", material));
     EXPECT_EQ(material.Name, "before");
     EXPECT_EQ(material.Fy, 10);
 
-    EXPECT_TRUE(FindMaterial(list, "St 37", material));
+    EXPECT_TRUE(FindMaterial(list, "st 37 ", material));
     EXPECT_EQ(material.Name, "St 37");
     EXPECT_EQ(material.Fy, 2400);
     EXPECT_EQ(material.Fu, 3700);

@@ -118,6 +118,40 @@ TEST(ProfileLibTest, FindProfileTableComparesTheWholeNameExactly) {
     EXPECT_FALSE(FindProfileTable(*lib, "OLD"));
 }
 
+// The one rule for each kind of name, shared by the runner's commands, its jobs and the windows.
+// A library file holds Windows-1256, so the stored names have the Arabic yeh and ASCII digits.
+TEST(ProfileLibTest, TableAndSectionNameRules) {
+    const struct {
+        const char* stored;
+        const char* typed;
+        bool sameTable;
+        bool sameSection;
+    } cases[] = {
+        {"IPE", "IPE", true, true},        {"IPE", "ipe", false, true}, // "ipe" may be a table of its own
+        {"IPE", "IPE ", false, false},     {"IPE", "", false, false},
+        {"تير", "تیر", true, true},        // typed with the Persian yeh
+        {"تير", "تير", true, true},        //
+        {"IPE200", "IPE۲۰۰", true, true},  // Persian digits
+        {"ipe200", "IPE٢٠٠", false, true}, // Arabic-Indic digits, other case
+        {"تير", "تبر", false, false},      //
+        {"X工", "X工", true, true},        // a name no file can hold still equals itself
+        {"IPE", "\xFF", false, false},     // not UTF-8
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.stored) + " / " + c.typed);
+        EXPECT_EQ(SameTableName(c.stored, c.typed), c.sameTable);
+        EXPECT_EQ(SameSectionName(c.stored, c.typed), c.sameSection);
+    }
+
+    auto lib = Library();
+    lib->Tables[1].TableName = "قوطی";
+    lib->Tables[1].RowNames[0] = "قوطي۲۰۰";
+    EXPECT_TRUE(FindProfileTable(*lib, "قوطی"));
+    EXPECT_EQ(lib->CurrentTable, 1);
+    EXPECT_TRUE(FindProfileByName(*lib, "قوطی200"));
+    EXPECT_EQ(FindRowIndex(lib->Tables[0], "ipe140"), 2u);
+}
+
 TEST(ProfileLibTest, FindProfileAtLeastTakesTheFirstQualifyingRow) {
     const struct {
         const char* column;

@@ -141,6 +141,16 @@ TEST(SectionChoiceTest, TabsListTheirOwnTablesAndFillTheElement) {
     BuildElement(composite, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element);
     EXPECT_TRUE(element.FlangeWebContinuous);
 
+    // A job names a table and a section as typed; they are found as the library commands find them.
+    lib.Tables[0].TableName = "تير";
+    SectionChoice typed;
+    typed.Table = "تیر";
+    typed.Section = "ipe۱۲۰";
+    BuildElement(typed, TMaterial{}, rmAnalysis, RunContext{TUnits{}, lib}, element);
+    EXPECT_EQ(element.ProfileName, "تير");
+    EXPECT_EQ(element.SectionName, "IPE120");
+    lib.Tables[0].TableName = "IPE";
+
     SectionChoice missing;
     missing.Table = "HEB";
     EXPECT_THROW(BuildElement(missing, TMaterial{}, rmDesign, RunContext{TUnits{}, lib}, element), Error);

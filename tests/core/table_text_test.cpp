@@ -51,11 +51,13 @@ void ExpectSameTable(const TSectionTable& actual, const TSectionTable& expected)
     EXPECT_EQ(actual.Values, expected.Values);
 }
 
-template <typename ErrorType> void ExpectRefused(const std::string& file, const std::string& message) {
+template <typename ErrorType>
+void ExpectRefused(const std::string& file, const std::string& message,
+                   TextEncoding encoding = TextEncoding::Windows1256) {
     const TSectionTable before = Target();
     TSectionTable table = before;
     try {
-        ImportTableText(table, file);
+        ImportTableText(table, file, encoding);
         ADD_FAILURE() << "no error";
     } catch (const ErrorType& error) {
         EXPECT_EQ(error.what(), message);
@@ -204,9 +206,16 @@ TEST(ImportTableTextTest, LinesAndFields) {
          header + "ABCDEFGHIJKLMNOPQRSTUVWXYZ\t1\r\n",
          {"ABCDEFGHIJKLMNOPQRST"},
          {{1}}},
-        {"Windows-1256 name", header + "\xCA\xED\xD1\x90\t1\r\n", {"تيرگ"}, {{1}}},
-        {"UTF-8 name, Persian yeh as Arabic yeh", header + "تیرگ\t1\r\n", {"تيرگ"}, {{1}}},
-        {"UTF-8 with byte order mark", "\xEF\xBB\xBF" + header + "تیر\t1\r\n", {"تير"}, {{1}}},
+        // Editors and spreadsheets end a file with empty lines; they are no sections.
+        {"empty last line, CR LF", header + "A\t1\r\n\r\n", {"A"}, {{1}}},
+        {"empty last lines, LF", header + "A\t1\n\n\n", {"A"}, {{1}}},
+        {"empty last lines, CR", header + "A\t1\r\r", {"A"}, {{1}}},
+        {"last lines of tabs and blanks", header + "A\t1\r\n\t\t\t\r\n \r\n", {"A"}, {{1}}},
+        {"empty lines after the header only", header + "\r\n\r\n", {}, {}},
+        {"empty line among the sections and after them",
+         header + "A\t1\r\n\r\nC\t3\r\n\r\n",
+         {"A", "", "C"},
+         {{1}, {}, {3}}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -227,6 +236,51 @@ TEST(ImportTableTextTest, LinesAndFields) {
     }
 }
 
+TEST(ImportTableTextTest, Encodings) {
+    const std::string header = kHeader + "\r\n";
+    const std::string mark = "\xEF\xBB\xBF";
+    constexpr TextEncoding cp1256 = TextEncoding::Windows1256;
+    constexpr TextEncoding utf8 = TextEncoding::Utf8;
+    const struct {
+        const char* what;
+        std::string name; // the name field's bytes
+        TextEncoding encoding;
+        std::string imported;
+    } cases[] = {
+        // پ چ ژ گ ک are 0x81..0x98 in Windows-1256, which UTF-8 uses as continuation bytes: these
+        // names are also well-formed UTF-8 (CA 98 is U+0298, DA 98 is ژ) and must not be read so.
+        {"Windows-1256 ک after ت", "IPE200 \xCA\x98", cp1256, "IPE200 تک"},
+        {"Windows-1256 ک after ع", "\xDA\x98", cp1256, "عک"},
+        {"Windows-1256 پ چ ژ گ ک", "\x81\x8D\x8E\x90\x98", cp1256, "پچژگک"},
+        {"UTF-8 asked for, Persian yeh stored as Arabic yeh", "تیرگ", utf8, "تيرگ"},
+        {"UTF-8 asked for, پ چ ژ گ ک", "پچژگک", utf8, "پچژگک"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        TSectionTable table = Target();
+        ImportTableText(table, header + c.name + "\t1\r\n", c.encoding);
+        ASSERT_EQ(table.RowCount, 1);
+        EXPECT_EQ(table.RowNames[0], c.imported);
+    }
+
+    // A byte-order mark makes the file UTF-8 whatever was asked for.
+    for (const TextEncoding encoding : {cp1256, utf8}) {
+        TSectionTable table = Target();
+        ImportTableText(table, mark + header + "تیر\tگ\r\n" + "پچژگک\t2\r\n", encoding);
+        ASSERT_EQ(table.RowCount, 2);
+        EXPECT_EQ(table.RowNames[0], "تير");
+        EXPECT_EQ(table.RowNames[1], "پچژگک");
+        EXPECT_EQ(table.Values[1][0], 2);
+    }
+
+    ExpectRefused<FileError>(header + "A\t1\r\n\xCA\xED\xD1\t2\r\n",
+                             "line 3: the name is not valid UTF-8 text", utf8);
+    ExpectRefused<FileError>(mark + header + "\xCA\xED\xD1\t2\r\n",
+                             "line 2: the name is not valid UTF-8 text");
+    ExpectRefused<FileError>(header + "A\t1\r\nX工\t2\r\n",
+                             "line 3: the name \"X工\" has a character that Windows-1256 cannot hold", utf8);
+}
+
 TEST(ImportTableTextTest, RefusesWhatATableCannotHold) {
     const std::string header = kHeader + "\r\n";
     std::string hundred = header;
@@ -238,10 +292,13 @@ TEST(ImportTableTextTest, RefusesWhatATableCannotHold) {
     EXPECT_EQ(table.RowCount, 100);
     EXPECT_EQ(table.RowNames[99], "S99");
 
+    // The empty line a spreadsheet ends the file with is not a 101st section.
+    table = Target();
+    ImportTableText(table, hundred + "\r\n");
+    EXPECT_EQ(table.RowCount, 100);
+
     ExpectRefused<FileError>(hundred + "S100\t1\r\n",
                              "the file holds 101 sections; a table holds at most 100");
-    ExpectRefused<FileError>(header + "A\t1\r\nX工\t2\r\n",
-                             "line 3: the name \"X工\" has a character that Windows-1256 cannot hold");
     ExpectRefused<FileError>(
         header + "A\t1\t2\t3\t4\t5\t6\t7\t8\t1e39\r\n",
         "line 2, column \"Ix\": the number 1e39 is too large for a section table (at most "

@@ -3,9 +3,7 @@
 // and picture, and exported and imported again gives the same sections.
 
 #include "library/TableText.h"
-#include "model/Utf8.h"
 
-#include <algorithm>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -39,14 +37,6 @@ bool SameSections(const orvex::TSectionTable& a, const orvex::TSectionTable& b) 
            a.RowNames == b.RowNames && a.Values == b.Values;
 }
 
-// Export writes Windows-1256. A file that is also well-formed UTF-8 with letters beyond ASCII
-// is read as UTF-8 (the reader's rule for telling the two apart), so such names do not come back.
-bool ReadsAsUtf8(const std::string& bytes) {
-    return std::any_of(bytes.begin(), bytes.end(),
-                       [](char c) { return static_cast<unsigned char>(c) >= 0x80; }) &&
-           orvex::IsValidUtf8(bytes);
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -56,6 +46,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     static const auto table = std::make_unique<TSectionTable>();
     static const auto again = std::make_unique<TSectionTable>();
     static const TSectionTable sentinel = SentinelTable();
+    // Read as UTF-8 the same bytes are refused or read by the same rules.
+    *table = sentinel;
+    try {
+        ImportTableText(*table, bytes, TextEncoding::Utf8);
+    } catch (const FileError&) {
+        Require(SameSections(*table, sentinel) && table->TableName == sentinel.TableName,
+                "a refused UTF-8 file changed the table");
+    }
     *table = sentinel;
     try {
         ImportTableText(*table, bytes);
@@ -70,8 +68,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // Nothing an import stores can be refused by the export or by importing the export.
     const std::string written = ExportTableText(*table);
-    if (ReadsAsUtf8(written))
-        return 0;
     *again = sentinel;
     ImportTableText(*again, written);
     Require(SameSections(*table, *again), "the exported file imports to other sections");

@@ -1,10 +1,10 @@
 // The material manager and its dialog, driven as a person would, and saving from the section frame.
 
-#include "support/FileFixtures.h"
 #include "FramesTestSupport.h"
 #include "MaterialEditDialog.h"
 #include "MaterialManager.h"
 #include "SectionSelectFrame.h"
+#include "support/FileFixtures.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -63,6 +63,7 @@ class MaterialManagerTest : public QObject {
     void moveAtTheEnds();
     void deleteAsksFirst_data();
     void deleteAsksFirst();
+    void damagedFileIsWarnedAboutAndKept_data();
     void damagedFileIsWarnedAboutAndKept();
     void failedSaveLosesNothing();
     void frameSavesOnOk();
@@ -243,13 +244,28 @@ void MaterialManagerTest::deleteAsksFirst() {
     QCOMPARE(manager.SelectedRow(), selected);
 }
 
+void MaterialManagerTest::damagedFileIsWarnedAboutAndKept_data() {
+    QTest::addColumn<bool>("outOfRange");
+    QTest::addColumn<QStringList>("names");
+    const QStringList standard{"St 33", "St 34", "St 37", "St 42", "St 52"};
+    // The count claims three records; the file holds two and a half.
+    QTest::newRow("count larger than the records") << false << (standard + QStringList{"A1", "B2"});
+    // A1's Fy is 2^1400, a valid 80-bit number beyond a double: A1 is left out, B2 after it kept.
+    QTest::newRow("a record out of range") << true << (standard + QStringList{"B2"});
+}
+
 void MaterialManagerTest::damagedFileIsWarnedAboutAndKept() {
+    QFETCH(bool, outOfRange);
+    QFETCH(QStringList, names);
     test::TempDir dir;
     auto state = StateWithUserMaterials(dir);
-    // The count claims three records; the file holds two and a half.
     std::string bytes = test::ReadFile(state->MaterialFile);
-    bytes[0] = 3;
-    bytes += std::string(20, 'x');
+    if (outOfRange) {
+        bytes.replace(4 + 20, 10, std::string("\0\0\0\0\0\0\0\x80\x77\x45", 10));
+    } else {
+        bytes[0] = 3;
+        bytes += std::string(20, 'x');
+    }
     test::WriteFile(state->MaterialFile, bytes);
 
     MaterialManager manager(*state);
@@ -261,14 +277,14 @@ void MaterialManagerTest::damagedFileIsWarnedAboutAndKept() {
     manager.show();
     QTRY_VERIFY(!warning.isEmpty());
     QVERIFY(warning.contains(QString::fromStdString(state->MaterialFile + ".damaged")));
-    QCOMPARE(Names(*state), QStringList({"St 33", "St 34", "St 37", "St 42", "St 52", "A1", "B2"}));
+    QCOMPARE(Names(*state), names);
 
     // Saving keeps the damaged file beside the new one.
     QVERIFY(manager.SaveMaterialFile());
     QCOMPARE(test::ReadFile(state->MaterialFile + ".damaged"), bytes);
     MaterialList reread;
     QVERIFY(LoadMaterials(reread, state->MaterialFile).Warning.empty());
-    QCOMPARE(reread.Rows.size(), std::size_t{7});
+    QCOMPARE(reread.Rows.size(), static_cast<std::size_t>(names.size()));
 }
 
 void MaterialManagerTest::failedSaveLosesNothing() {

@@ -308,6 +308,12 @@ void SectionSelectFrameTest::materialList() {
     frame.BuildElement(element);
     QCOMPARE(static_cast<double>(element.Material.Fy), 3600.0);
 
+    // The box finds the chosen name again by the rule every command uses (letter case and
+    // surrounding blanks do not count).
+    state->Materials.Rows[1].Name = " ST 52";
+    frame.RefreshMaterialList();
+    QCOMPARE(materials->currentText(), QString(" ST 52"));
+
     // The chosen material was renamed in the manager: back to St 37.
     state->Materials.Rows[1].Name = "St 52 old";
     frame.RefreshMaterialList();

@@ -355,8 +355,8 @@ std::size_t BuildDoubleSection(TProfileLib& lib, std::size_t baseTable, const st
         throw Error("the library already holds " + std::to_string(kMaxTables) +
                     " tables; remove one before building \"" + name + "\"");
     for (std::size_t t = 0; t < lib.TableCount; ++t)
-        if (lib.Tables[t].TableName == name)
-            throw Error("the library already has a table named \"" + name + "\"");
+        if (SameTableName(lib.Tables[t].TableName, name))
+            throw Error("the library already has a table named \"" + lib.Tables[t].TableName + "\"");
 
     TSectionTable doubled = DoubledTable(lib.Tables[baseTable], name);
     const std::size_t index = lib.TableCount;

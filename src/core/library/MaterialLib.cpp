@@ -17,6 +17,7 @@
 #include <optional>
 #include <system_error>
 #include <unistd.h>
+#include <vector>
 
 namespace orvex {
 
@@ -26,6 +27,7 @@ static_assert(LDBL_MANT_DIG == 64, "the material file stores 80-bit extended val
 
 constexpr std::size_t kExtendedSize = 10;
 constexpr const char* kMaterialFileName = "UserMaterial.oum";
+constexpr const char* kBlanks = " \t";
 
 // 80-bit extended as stored: 64-bit mantissa with explicit integer bit, then 15-bit biased
 // exponent and sign, little-endian. Built from the value's parts so that the bytes do not depend
@@ -74,14 +76,45 @@ void AppendInt32(std::string& out, std::int32_t value) {
         out.push_back(static_cast<char>((raw >> (8 * i)) & 0xFF));
 }
 
-std::string DamagedWarning(const std::string& path, const std::string& reason, std::size_t kept) {
-    std::string text = "the material file " + path + " is damaged: " + reason + "; ";
+std::string KeptText(std::size_t kept) {
     if (kept == 0)
-        return text + "no user material was read from it";
+        return "no user material was read from it";
     if (kept == 1)
-        return text + "only its first material was read";
-    return text + "only its first " + std::to_string(kept) + " materials were read";
+        return "only its first material was read";
+    return "only its first " + std::to_string(kept) + " materials were read";
 }
+
+std::string DamagedWarning(const std::string& path, const std::string& reason, std::size_t kept) {
+    return "the material file " + path + " is damaged: " + reason + "; " + KeptText(kept);
+}
+
+// A record whose values cannot be read is left out and the file's other records are kept.
+struct SkippedRecords {
+    std::vector<std::string> Reasons;
+
+    void Add(std::size_t index, const std::string& name, const char* fault) {
+        std::string shown = name;
+        // A name read from a damaged record may hold control bytes; the warning is one line.
+        for (char& c : shown)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = '?';
+        Reasons.push_back("material " + std::to_string(index + 1) + " (\"" + shown + "\") has " + fault);
+    }
+
+    // `shortage` is empty unless the file also holds fewer records than it claims.
+    std::string Warning(const std::string& path, const std::string& shortage, std::size_t kept) const {
+        std::string reasons;
+        for (const std::string& reason : Reasons)
+            reasons += reason + "; ";
+        const std::string skipped = Reasons.size() == 1 ? "it was skipped" : "these were skipped";
+        std::string others = kept == 0   ? "no other material was read"
+                             : kept == 1 ? "1 other material was read"
+                                         : "the other " + std::to_string(kept) + " materials were read";
+        if (!shortage.empty())
+            others += " (" + shortage + ")";
+        return "the material file " + path + " is damaged: " + reasons + skipped + " and " + others;
+    }
+};
 
 } // namespace
 
@@ -105,21 +138,45 @@ Extended MaterialValue(const std::string& text) {
     }
 }
 
+std::string MaterialNameKey(const std::string& name) {
+    const std::size_t first = name.find_first_not_of(kBlanks);
+    if (first == std::string::npos)
+        return {};
+    const std::string trimmed = name.substr(first, name.find_last_not_of(kBlanks) - first + 1);
+    std::string key = StoredName(trimmed, std::string::npos).value_or(trimmed);
+    for (char& c : key)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return key;
+}
+
+std::optional<std::size_t> FindMaterialRow(const MaterialList& list, const std::string& name) {
+    for (std::size_t i = 0; i < list.Rows.size(); ++i)
+        if (list.Rows[i].Name == name)
+            return i;
+    const std::string key = MaterialNameKey(name);
+    if (key.empty())
+        return std::nullopt;
+    for (std::size_t i = 0; i < list.Rows.size(); ++i)
+        if (MaterialNameKey(list.Rows[i].Name) == key)
+            return i;
+    return std::nullopt;
+}
+
 bool FindMaterial(const MaterialList& list, const std::string& name, TMaterial& material) {
-    for (const MaterialRow& row : list.Rows) {
-        if (row.Name != name)
-            continue;
-        // Read all three before touching the record, so a bad cell leaves it as it was.
-        const Extended fy = MaterialValue(row.Fy);
-        const Extended fu = MaterialValue(row.Fu);
-        const Extended e = MaterialValue(row.E);
-        material.Name = row.Name;
-        material.Fy = fy;
-        material.Fu = fu;
-        material.E = e;
-        return true;
-    }
-    return false;
+    const std::optional<std::size_t> found = FindMaterialRow(list, name);
+    if (!found)
+        return false;
+    const MaterialRow& row = list.Rows[*found];
+    // Read all three before touching the record, so a bad cell leaves it as it was.
+    const Extended fy = MaterialValue(row.Fy);
+    const Extended fu = MaterialValue(row.Fu);
+    const Extended e = MaterialValue(row.E);
+    material.Name = row.Name;
+    material.Fy = fy;
+    material.Fu = fu;
+    material.E = e;
+    return true;
 }
 
 std::vector<std::string> MaterialNames(const MaterialList& list) {
@@ -166,32 +223,40 @@ MaterialLoadResult ParseMaterialFile(const std::string& content, const std::stri
     const std::size_t whole = in.Remaining() / kMaterialRecordSize;
     const std::size_t expected = static_cast<std::size_t>(count);
     const std::size_t available = std::min(expected, whole);
+    SkippedRecords skipped;
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < available; ++i) {
         // Only whole records are read, so none of these reads can fail.
         std::uint8_t length = 0;
         std::string_view field;
         in.ReadU8(length);
         in.ReadBytes(kMaterialNameCapacity, field);
-        const std::string name(field.substr(0, std::min<std::size_t>(length, kMaterialNameCapacity)));
+        const std::string name =
+            Cp1256ToUtf8(std::string(field.substr(0, std::min<std::size_t>(length, kMaterialNameCapacity))));
         Extended fy = 0, fu = 0, e = 0;
-        if (!ReadExtended(in, fy) || !ReadExtended(in, fu) || !ReadExtended(in, e)) {
-            result.Warning = DamagedWarning(
-                path, "material " + std::to_string(i + 1) + " has a value that is not a number", i);
-            return result;
+        // All three are read whatever the first gives, so the next record starts where it should.
+        const bool fyRead = ReadExtended(in, fy);
+        const bool fuRead = ReadExtended(in, fu);
+        const bool eRead = ReadExtended(in, e);
+        if (!fyRead || !fuRead || !eRead) {
+            skipped.Add(i, name, "a value that is not a number");
+            continue;
         }
         // The table holds a value as the text of a double; a larger one could not be shown.
-        const Extended largest = std::max({std::fabs(fy), std::fabs(fu), std::fabs(e)});
-        if (largest > DBL_MAX) {
-            result.Warning = DamagedWarning(
-                path, "material " + std::to_string(i + 1) + " has a value out of the range of numbers", i);
-            return result;
+        if (std::max({std::fabs(fy), std::fabs(fu), std::fabs(e)}) > DBL_MAX) {
+            skipped.Add(i, name, "a value out of the range of numbers");
+            continue;
         }
-        AddMaterialRow(list, Cp1256ToUtf8(name), fy, fu, e);
+        AddMaterialRow(list, name, fy, fu, e);
+        ++kept;
     }
-    if (available < expected)
-        result.Warning = DamagedWarning(
-            path, "it claims " + std::to_string(count) + " materials but holds " + std::to_string(whole),
-            available);
+    const std::string shortage = available < expected ? "it claims " + std::to_string(count) +
+                                                            " materials but holds " + std::to_string(whole)
+                                                      : std::string();
+    if (!skipped.Reasons.empty())
+        result.Warning = skipped.Warning(path, shortage, kept);
+    else if (!shortage.empty())
+        result.Warning = DamagedWarning(path, shortage, kept);
     return result;
 }
 

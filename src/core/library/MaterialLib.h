@@ -4,6 +4,7 @@
 #include "model/Records.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -56,8 +57,18 @@ bool IsStandardMaterial(const MaterialRow& row);
 // A stress cell read as a number; raises ConversionError for a text that is not one.
 Extended MaterialValue(const std::string& text);
 
-// Copies name, Fy, Fu and E of the first row named exactly `name` into `material` and returns
-// true; false, with `material` untouched, when no row has that name.
+// A material name as the material manager tells names apart (two names with the same key cannot
+// both be added): as a file keeps it (Persian letters the code page lacks become their usual
+// stand-ins), without surrounding blanks, with a-z as upper case.
+std::string MaterialNameKey(const std::string& name);
+
+// The row a typed material name finds, in every command and window: the first row with the same
+// key; a row spelled exactly as typed comes first, for a file that holds two spellings of a key.
+std::optional<std::size_t> FindMaterialRow(const MaterialList& list, const std::string& name);
+
+// Copies name, Fy, Fu and E of the row FindMaterialRow finds into `material` and returns true;
+// false, with `material` untouched, when no row has that name. Raises ConversionError for a value
+// text that is not a number.
 bool FindMaterial(const MaterialList& list, const std::string& name, TMaterial& material);
 
 // Names of all rows in row order.
@@ -70,8 +81,10 @@ struct MaterialLoadResult {
 };
 
 // Rebuilds `list` from the standard materials followed by the records of the file at `path`. A
-// missing file leaves the standard materials only. A damaged file (short, or with a count that
-// is negative or larger than its records) gives the whole records it holds and a warning. Raises
+// missing file leaves the standard materials only. A damaged file (short, with a count that is
+// negative or larger than its records, or with records whose values are not numbers a double
+// holds) gives its readable whole records, in order, and one warning naming the file and the
+// records left out. Raises
 // FileError when the file exists but cannot be read; `list` then holds the standard materials.
 MaterialLoadResult LoadMaterials(MaterialList& list, const std::string& path);
 

@@ -1,5 +1,7 @@
 #include "library/ProfileLib.h"
 
+#include "model/Cp1256.h"
+
 #include <algorithm>
 
 namespace orvex {
@@ -17,7 +19,21 @@ TSectionTable& Current(TProfileLib& lib) {
     return lib.Tables[std::min<std::size_t>(lib.CurrentTable, kMaxTables - 1)];
 }
 
+// The name as a library file keeps it; a name the code page cannot hold is compared as typed (it
+// then matches no stored name, which the code page always holds).
+std::string AsStored(const std::string& name) {
+    return StoredName(name, std::string::npos).value_or(name);
+}
+
 } // namespace
+
+bool SameTableName(const std::string& stored, const std::string& typed) {
+    return stored == typed || AsStored(stored) == AsStored(typed);
+}
+
+bool SameSectionName(const std::string& stored, const std::string& typed) {
+    return SameNameIgnoringCase(stored, typed) || SameNameIgnoringCase(AsStored(stored), AsStored(typed));
+}
 
 bool SameNameIgnoringCase(const std::string& a, const std::string& b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
@@ -35,8 +51,16 @@ int FindColumn(const TSectionTable& table, const std::string& column) {
 std::optional<std::size_t> FindTableIndex(const TProfileLib& lib, const std::string& name) {
     const std::size_t count = std::min<std::size_t>(lib.TableCount, kMaxTables);
     for (std::size_t t = 0; t < count; ++t)
-        if (lib.Tables[t].TableName == name)
+        if (SameTableName(lib.Tables[t].TableName, name))
             return t;
+    return std::nullopt;
+}
+
+std::optional<std::size_t> FindRowIndex(const TSectionTable& table, const std::string& name) {
+    const std::size_t rows = std::min<std::size_t>(table.RowCount, kMaxRows);
+    for (std::size_t r = 0; r < rows; ++r)
+        if (SameSectionName(table.RowNames[r], name))
+            return r;
     return std::nullopt;
 }
 
@@ -74,14 +98,11 @@ bool FindProfileAtLeast(TProfileLib& lib, const std::string& column, double mini
 
 bool FindProfileByName(TProfileLib& lib, const std::string& name) {
     TSectionTable& table = Current(lib);
-    const std::size_t rows = std::min<std::size_t>(table.RowCount, kMaxRows);
-    for (std::size_t r = 0; r < rows; ++r) {
-        if (SameNameIgnoringCase(table.RowNames[r], name)) {
-            table.CurrentRow = static_cast<std::uint8_t>(r);
-            return true;
-        }
-    }
-    return false;
+    const std::optional<std::size_t> row = FindRowIndex(table, name);
+    if (!row)
+        return false;
+    table.CurrentRow = static_cast<std::uint8_t>(*row);
+    return true;
 }
 
 namespace {

@@ -42,8 +42,18 @@ struct TProfileLib {
 inline constexpr std::array<const char*, 17> DefaultColumnNames = {
     "d", "bf", "tw", "tf", "r", "r2", "A", "G", "Ix", "Sx", "rx", "Iy", "Sy", "ry", "ex", "ey", "Z"};
 
-// Index of the table whose name equals `name` exactly (letter case counts).
+// A typed name finds a stored one by one rule per kind of name, the same in every command and
+// window. Both names are first taken as a library file keeps them, so a Persian letter the code
+// page lacks is its usual stand-in ("تیر" with the Persian yeh is "تير" with the Arabic one).
+// Table names then compare exactly: a library may hold "IPE" and "ipe" as two tables.
+bool SameTableName(const std::string& stored, const std::string& typed);
+// Section names then compare with ASCII letter case ignored ("ipe200" is "IPE200").
+bool SameSectionName(const std::string& stored, const std::string& typed);
+
+// Index of the first table named `name` (SameTableName).
 std::optional<std::size_t> FindTableIndex(const TProfileLib& lib, const std::string& name);
+// Index of the first row of `table` named `name` (SameSectionName).
+std::optional<std::size_t> FindRowIndex(const TSectionTable& table, const std::string& name);
 // First row of `table` whose value in the column `column` (ASCII letter case ignored) is at least
 // `minimum`.
 std::optional<std::size_t> FirstRowAtLeast(const TSectionTable& table, const std::string& column,
@@ -51,12 +61,12 @@ std::optional<std::size_t> FirstRowAtLeast(const TSectionTable& table, const std
 // Copies row `row` of `table` into the section fields of `element`, as ProfileToElement does.
 void RowToElement(const TSectionTable& table, std::size_t row, TElement& element);
 
-// Selects the table whose name equals `name` exactly (letter case counts).
+// Selects the table named `name` (SameTableName).
 bool FindProfileTable(TProfileLib& lib, const std::string& name);
 // In the current table, selects the first row whose value in the column `column` (ASCII letter
 // case ignored) is at least `minimum`. False, with no change, when none.
 bool FindProfileAtLeast(TProfileLib& lib, const std::string& column, double minimum);
-// In the current table, selects the row named `name` (ASCII letter case ignored).
+// In the current table, selects the row named `name` (SameSectionName).
 bool FindProfileByName(TProfileLib& lib, const std::string& name);
 // The current row's value in the column `column` (ASCII letter case ignored); -1 when the table
 // has no such column.

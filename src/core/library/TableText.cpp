@@ -28,15 +28,6 @@ std::string Encoded(const std::string& text, const std::string& what) {
     return *bytes;
 }
 
-// True when the bytes are well-formed UTF-8 with at least one character beyond ASCII. Windows-1256
-// text with Persian letters practically never is: its letters are lead bytes followed by letters,
-// not by continuation bytes.
-bool IsUtf8Text(std::string_view bytes) {
-    const bool beyondAscii =
-        std::any_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return beyondAscii && IsValidUtf8(bytes);
-}
-
 // Lines end with CR LF, a lone LF or a lone CR; a line end after the last line opens no new line.
 std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
@@ -51,6 +42,10 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     }
     if (start < text.size())
         lines.push_back(text.substr(start));
+    // Editors and spreadsheets end a file with empty lines (a spreadsheet's may hold its tabs);
+    // they hold no section.
+    while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string_view::npos)
+        lines.pop_back();
     return lines;
 }
 
@@ -88,6 +83,8 @@ std::string ValueText(const TSectionTable& table, std::size_t row, std::size_t c
 
 // The field as UTF-8 text, holding only characters a library file can keep.
 std::string FieldText(std::string_view field, bool utf8, std::size_t capacity, std::size_t line) {
+    if (utf8 && !IsValidUtf8(field))
+        throw FileError("line " + std::to_string(line) + ": the name is not valid UTF-8 text");
     const std::string text = utf8 ? std::string(field) : Cp1256ToUtf8(std::string(field));
     const std::optional<std::string> name = StoredName(text, capacity);
     if (!name)
@@ -115,9 +112,9 @@ std::string ExportTableText(const TSectionTable& table) {
     return text;
 }
 
-void ImportTableText(TSectionTable& table, const std::string& bytes) {
+void ImportTableText(TSectionTable& table, const std::string& bytes, TextEncoding encoding) {
     std::string_view text = bytes;
-    bool utf8 = IsUtf8Text(text);
+    bool utf8 = encoding == TextEncoding::Utf8;
     if (text.starts_with(kUtf8Mark)) {
         text.remove_prefix(kUtf8Mark.size());
         utf8 = true;

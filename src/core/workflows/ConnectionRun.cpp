@@ -18,7 +18,7 @@ std::size_t ChooseAngleTable(const TProfileLib& lib, const std::string& name) {
     for (std::size_t t = 0; t < lib.TableCount && t < kMaxTables; ++t) {
         if (lib.Tables[t].Kind != pkL)
             continue;
-        if (name.empty() || lib.Tables[t].TableName == name)
+        if (name.empty() || SameTableName(lib.Tables[t].TableName, name))
             return t;
     }
     if (name.empty())

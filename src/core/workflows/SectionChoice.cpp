@@ -28,7 +28,7 @@ std::size_t ChooseTable(const TProfileLib& lib, const SectionChoice& choice) {
     if (choice.Table.empty())
         return tables.front();
     for (const std::size_t t : tables)
-        if (lib.Tables[t].TableName == choice.Table)
+        if (SameTableName(lib.Tables[t].TableName, choice.Table))
             return t;
     throw Error(std::string("the section library has no ") + TabName(choice.Tab) + " table named \"" +
                 choice.Table + "\"");
@@ -42,9 +42,8 @@ std::size_t ChooseRow(const TSectionTable& table, const std::string& section, st
             throw Error("the table \"" + table.TableName + "\" has no row " + std::to_string(row + 1));
         return row;
     }
-    for (std::size_t r = 0; r < table.RowCount && r < kMaxRows; ++r)
-        if (SameNameIgnoringCase(table.RowNames[r], section))
-            return r;
+    if (const std::optional<std::size_t> found = FindRowIndex(table, section))
+        return *found;
     throw Error("the table \"" + table.TableName + "\" has no section named \"" + section + "\"");
 }
 
