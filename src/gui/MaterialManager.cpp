@@ -78,7 +78,8 @@ std::string DamagedCopyPath(const std::string& path) {
     return candidate;
 }
 
-MaterialManager::MaterialManager(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+MaterialManager::MaterialManager(ProgramState& state, QWidget* parent, MaterialListAtCreation atCreation)
+    : QDialog(parent), state_(state) {
     setObjectName("frmMaterialManager");
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
@@ -87,8 +88,9 @@ MaterialManager::MaterialManager(ProgramState& state, QWidget* parent) : QDialog
     resize(476, 313);
     dialog_ = new MaterialEditDialog(this);
     BuildControls();
-    // The window's creation loads the list; a damaged file is reported when the window is shown.
-    LoadMaterialList();
+    // A damaged file is reported when the window is shown, which loads the list again.
+    if (atCreation == MaterialListAtCreation::Load)
+        LoadMaterialList();
     ShowMaterials();
     SelectRow(0);
 }
