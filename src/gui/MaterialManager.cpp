@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -85,9 +86,9 @@ MaterialManager::MaterialManager(ProgramState& state, QWidget* parent, MaterialL
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     setMinimumSize(350, 250);
-    resize(476, 313);
     dialog_ = new MaterialEditDialog(this);
     BuildControls();
+    FitInitialSize();
     // A damaged file is reported when the window is shown, which loads the list again.
     if (atCreation == MaterialListAtCreation::Load)
         LoadMaterialList();
@@ -176,6 +177,18 @@ void MaterialManager::BuildControls() {
         if (bbtEdit_->isEnabled())
             bbtEditClick();
     });
+}
+
+void MaterialManager::FitInitialSize() {
+    // 476 × 313 at first, but wider when needed to show the four columns whole: their Persian
+    // headers are wider than 100 pixels, and a cut header hides what the column holds.
+    int table = 2 * sgMaterials_->frameWidth() + sgMaterials_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < sgMaterials_->columnCount(); ++c)
+        table += sgMaterials_->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = margins.left() + table + layout()->spacing() +
+                      std::max(bbtUP_->sizeHint().width(), bbtDown_->sizeHint().width()) + margins.right();
+    resize(std::max(476, width), 313);
 }
 
 QString MaterialManager::LoadMaterialList() {

@@ -47,6 +47,7 @@ class MaterialManager : public QDialog {
 
   private:
     void BuildControls();
+    void FitInitialSize();
     // Reloads the list from the file; returns the warning to show, empty when none.
     QString LoadMaterialList();
     void ShowMaterials();
