@@ -59,8 +59,8 @@ struct WindowContext {
 //   auto window = std::make_unique<BeamWindow>(c.State);
 //   window->Frame()->SetMaterialManager(SharedMaterialManager(c.Windows));
 //
-// Every section selection frame is to be given the one material manager, so that the list it
-// edits, its selection and its damaged-file record are the program's, not a private copy's.
+// Give every section selection frame this one manager: a frame left without one makes a private
+// manager of its own, a second window over the same list whose damaged-file record the others lack.
 MaterialManager* SharedMaterialManager(const WindowRegistry& windows);
 SectionPicker* SharedSectionPicker(const WindowRegistry& windows);
 TfrmOut* SharedReportWindow(const WindowRegistry& windows);
