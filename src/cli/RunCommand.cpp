@@ -146,6 +146,8 @@ void RunJob(const RunOptions& options) {
         bytes = outcome.Result.dump(2) + "\n";
     else if (options.Format == "text")
         bytes = orvex::WriteText(outcome.Report.Document);
+    else if (options.Format == "pdf")
+        bytes = ReportPdfFromModule(outcome.Report.Document, outcome.Report.Caption);
     else
         bytes = orvex::WriteRtf(outcome.Report.Document);
 
@@ -158,8 +160,8 @@ void AddRunCommand(CLI::App& app) {
     auto options = std::make_shared<RunOptions>();
     CLI::App* run = app.add_subcommand("run", "Run one beam, column or connection job");
     run->add_option("JOB", options->JobPath, "the job file (JSON)")->required();
-    run->add_option("--format", options->Format, "json (default), text or rtf")
-        ->check(CLI::IsMember({"json", "text", "rtf"}))
+    run->add_option("--format", options->Format, "json (default), text, rtf or pdf")
+        ->check(CLI::IsMember({"json", "text", "rtf", "pdf"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); // a later choice overrides a default one
     run->add_option("-o,--output", options->Output,
                     "write the result to this file instead of standard output (- for standard output)");

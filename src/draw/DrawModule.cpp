@@ -2,6 +2,7 @@
 
 #include "DrawModuleEntry.h"
 #include "QtPictureMaker.h"
+#include "ReportPdf.h"
 
 #include "model/Errors.h"
 
@@ -22,14 +23,18 @@ void QuietQtMessages(QtMsgType type, const QMessageLogContext&, const QString& m
         std::cerr << program_invocation_short_name << ": " << message.toStdString() << '\n';
 }
 
-orvex::QtPictureMaker& Maker() {
+void KeepQtQuiet() {
     static const bool quiet = (qInstallMessageHandler(QuietQtMessages), true);
     (void)quiet;
+}
+
+orvex::QtPictureMaker& Maker() {
+    KeepQtQuiet();
     static orvex::QtPictureMaker maker;
     return maker;
 }
 
-template <class Draw> orvex::TPicture Guarded(orvex::DrawError& error, Draw draw) noexcept {
+template <class Draw> auto Guarded(orvex::DrawError& error, Draw draw) noexcept -> decltype(draw()) {
     try {
         return draw();
     } catch (const orvex::ArithmeticError& e) {
@@ -39,7 +44,7 @@ template <class Draw> orvex::TPicture Guarded(orvex::DrawError& error, Draw draw
     } catch (...) {
         error = {false, "the drawing failed"};
     }
-    return nullptr;
+    return {};
 }
 
 orvex::TPicture ConnectionPicture(const orvex::TConnectionSimple& connection,
@@ -51,7 +56,16 @@ orvex::TPicture PlateSectionPicture(orvex::DrawError& error) noexcept {
     return Guarded(error, [] { return Maker().PlateSectionPicture(); });
 }
 
-constexpr orvex::DrawModuleFunctions kFunctions{ConnectionPicture, PlateSectionPicture};
+bool ReportPdfBytes(const orvex::ReportDocument& report, const std::string& title, std::string& pdf,
+                    orvex::DrawError& error) noexcept {
+    return Guarded(error, [&] {
+        KeepQtQuiet();
+        pdf = orvex::ReportPdf(report, title);
+        return true;
+    });
+}
+
+constexpr orvex::DrawModuleFunctions kFunctions{ConnectionPicture, PlateSectionPicture, ReportPdfBytes};
 
 } // namespace
 

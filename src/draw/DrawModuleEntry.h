@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Records.h"
+#include "report/ReportDocument.h"
 
 #include <string>
 
@@ -17,16 +18,21 @@ struct DrawError {
     std::string Message;
 };
 
-// Each function returns the picture as BMP bytes, or null with `error` filled.
+// The picture functions return the picture as BMP bytes, or null with `error` filled. ReportPdf
+// puts the report as the bytes of a PDF file (titled `title`) into `pdf` and returns true, or
+// returns false with `error` filled.
 struct DrawModuleFunctions {
     TPicture (*ConnectionPicture)(const TConnectionSimple& connection, DrawError& error) noexcept;
     TPicture (*PlateSectionPicture)(DrawError& error) noexcept;
+    bool (*ReportPdf)(const ReportDocument& report, const std::string& title, std::string& pdf,
+                      DrawError& error) noexcept;
 };
 
 inline constexpr const char* kDrawModuleFileName = "liborvex_draw.so";
 inline constexpr const char* kDrawModuleEntryName = "orvex_draw_module";
-// Raised whenever DrawModuleFunctions, DrawError, TConnectionSimple or TElement change.
-inline constexpr int kDrawModuleInterfaceVersion = 1;
+// Raised whenever DrawModuleFunctions, DrawError, TConnectionSimple, TElement or ReportDocument
+// change.
+inline constexpr int kDrawModuleInterfaceVersion = 2;
 
 } // namespace orvex
 

@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QTableWidget>
 #include <QTimer>
@@ -78,17 +79,19 @@ std::string DamagedCopyPath(const std::string& path) {
     return candidate;
 }
 
-MaterialManager::MaterialManager(ProgramState& state, QWidget* parent) : QDialog(parent), state_(state) {
+MaterialManager::MaterialManager(ProgramState& state, QWidget* parent, MaterialListAtCreation atCreation)
+    : QDialog(parent), state_(state) {
     setObjectName("frmMaterialManager");
     setWindowTitle(QString::fromUtf8(kCaption));
     setWindowFlags(Qt::Dialog | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
     setMinimumSize(350, 250);
-    resize(476, 313);
     dialog_ = new MaterialEditDialog(this);
     BuildControls();
-    // The window's creation loads the list; a damaged file is reported when the window is shown.
-    LoadMaterialList();
+    FitInitialSize();
+    // A damaged file is reported when the window is shown, which loads the list again.
+    if (atCreation == MaterialListAtCreation::Load)
+        LoadMaterialList();
     ShowMaterials();
     SelectRow(0);
 }
@@ -174,6 +177,18 @@ void MaterialManager::BuildControls() {
         if (bbtEdit_->isEnabled())
             bbtEditClick();
     });
+}
+
+void MaterialManager::FitInitialSize() {
+    // 476 × 313 at first, but wider when needed to show the four columns whole: their Persian
+    // headers are wider than 100 pixels, and a cut header hides what the column holds.
+    int table = 2 * sgMaterials_->frameWidth() + sgMaterials_->verticalScrollBar()->sizeHint().width();
+    for (int c = 0; c < sgMaterials_->columnCount(); ++c)
+        table += sgMaterials_->columnWidth(c);
+    const QMargins margins = layout()->contentsMargins();
+    const int width = margins.left() + table + layout()->spacing() +
+                      std::max(bbtUP_->sizeHint().width(), bbtDown_->sizeHint().width()) + margins.right();
+    resize(std::max(476, width), 313);
 }
 
 QString MaterialManager::LoadMaterialList() {

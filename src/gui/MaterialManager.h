@@ -11,13 +11,18 @@ namespace orvex {
 
 class MaterialEditDialog;
 
+// What making the window does with the material list: Load reads it from the material file; Adopt
+// shows it as it stands, for a caller that has just loaded it (start-up).
+enum class MaterialListAtCreation { Load, Adopt };
+
 // Shows the program's material list and edits it in place: add, edit, delete and reorder. The five
 // standard steels move but are neither edited nor deleted. Every showing reloads the list from the
 // material file; whoever opened the window saves it (SaveMaterialFile) when it closes with OK.
 class MaterialManager : public QDialog {
     Q_OBJECT
   public:
-    explicit MaterialManager(ProgramState& state, QWidget* parent = nullptr);
+    explicit MaterialManager(ProgramState& state, QWidget* parent = nullptr,
+                             MaterialListAtCreation atCreation = MaterialListAtCreation::Load);
 
     // Writes the material file from the list. A failed write leaves the file as it was and the list
     // in memory, tells the person so and returns false. A file found damaged at the last load is
@@ -42,6 +47,7 @@ class MaterialManager : public QDialog {
 
   private:
     void BuildControls();
+    void FitInitialSize();
     // Reloads the list from the file; returns the warning to show, empty when none.
     QString LoadMaterialList();
     void ShowMaterials();

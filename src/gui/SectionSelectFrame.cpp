@@ -2,10 +2,10 @@
 
 #include "MaterialManager.h"
 #include "NumericBox.h"
+#include "PlateSectionDrawing.h"
 #include "UnitsAccess.h"
 #include "workflows/SectionChoice.h"
 
-#include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -66,28 +66,6 @@ Extended PlateValue(const ProgramState& state, const QLineEdit* box) {
 }
 
 } // namespace
-
-TPicture PlateSectionPicture() {
-    static const TPicture picture = [] {
-        QImage image(kPictureSize, kPictureSize, QImage::Format_RGB888);
-        image.fill(Qt::white);
-        {
-            QPainter painter(&image);
-            painter.setPen(QPen(Qt::black, 1));
-            painter.setBrush(QColor(150, 160, 175));
-            // Top flange, web, bottom flange of a welded I.
-            painter.drawRect(10, 8, 44, 8);
-            painter.drawRect(29, 16, 6, 32);
-            painter.drawRect(10, 48, 44, 8);
-        }
-        QByteArray bytes;
-        QBuffer buffer(&bytes);
-        buffer.open(QIODevice::WriteOnly);
-        image.save(&buffer, "BMP");
-        return std::make_shared<const std::vector<std::uint8_t>>(bytes.begin(), bytes.end());
-    }();
-    return picture;
-}
 
 QPixmap TablePicture(const TPicture& picture) {
     QPixmap fitted(kPictureSize, kPictureSize);
@@ -177,7 +155,8 @@ QWidget* SectionSelectFrame::BuildPlateTab() {
     setTabOrder(edTw_, edBf_);
     setTabOrder(edBf_, edTf_);
     imgCustom_ = MakePicture("imgCustom", tab);
-    imgCustom_->setPixmap(TablePicture(PlateSectionPicture()));
+    // The picture a report shows for a plate-built section, drawn by the same code.
+    imgCustom_->setPixmap(QPixmap::fromImage(PlateSectionImage()));
     auto* layout = new QHBoxLayout(tab);
     layout->addWidget(group, 1);
     layout->addWidget(imgCustom_, 0, Qt::AlignTop);

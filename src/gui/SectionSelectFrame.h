@@ -123,9 +123,6 @@ class SectionSelectFrame : public QWidget {
     std::vector<QPixmap> compositePictures_;
 };
 
-// The picture of an I section welded from three plates, as the bytes of a 64 × 64 BMP file.
-TPicture PlateSectionPicture();
-
 // A table picture fitted to 64 × 64 pixels; an empty picture for a table without one.
 QPixmap TablePicture(const TPicture& picture);
 

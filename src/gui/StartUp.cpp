@@ -4,6 +4,10 @@
 #include "Artwork.h"
 #include "CoefficientDialogs.h"
 #include "MainWindow.h"
+#include "MaterialManager.h"
+#include "ReportWindow.h"
+#include "SectionPicker.h"
+#include "SectionSelectFrame.h"
 #include "SplashWindow.h"
 #include "library/MaterialLib.h"
 #include "library/ProfileLibFile.h"
@@ -25,8 +29,8 @@ namespace orvex {
 
 namespace {
 
-const char kMainWindow[] = "TfrmMain";
-const char kMaterialManager[] = "TfrmMaterialManager";
+const char* const kMainWindow = kMainWindowName;
+const char* const kMaterialManager = kMaterialManagerName;
 const char kMainLibraryFile[] = "OrvexMainProfile.OPR";
 
 // The platform style puts stock pictures on dialog buttons; beside a right-to-left caption they
@@ -60,16 +64,37 @@ QWidget* WindowRegistry::Find(const QString& name) const {
     return nullptr;
 }
 
+MaterialManager* SharedMaterialManager(const WindowRegistry& windows) {
+    return windows.Get<MaterialManager>(kMaterialManagerName);
+}
+
+SectionPicker* SharedSectionPicker(const WindowRegistry& windows) {
+    return windows.Get<SectionPicker>(kSectionPickerName);
+}
+
+TfrmOut* SharedReportWindow(const WindowRegistry& windows) {
+    return windows.Get<TfrmOut>(kReportWindowName);
+}
+
 std::vector<WindowSlot> DefaultWindowSlots() {
     return {
         {kMainWindow, [](WindowContext& c) { return std::make_unique<MainWindow>(c.Windows); }},
-        {kMaterialManager, {}},
-        {QStringLiteral("TfrmSelectProfile"), {}},
+        // Start-up has loaded the list just before; the manager takes it as it stands.
+        {kMaterialManager,
+         [](WindowContext& c) {
+             return std::make_unique<MaterialManager>(c.State, nullptr, MaterialListAtCreation::Adopt);
+         }},
+        {kSectionPickerName,
+         [](WindowContext& c) {
+             auto picker = std::make_unique<SectionPicker>(c.State);
+             picker->Frame()->SetMaterialManager(SharedMaterialManager(c.Windows));
+             return picker;
+         }},
         {QStringLiteral("TfrmBeam"), {}},
         {QStringLiteral("TfrmColumn"), {}},
         {QStringLiteral("TfrmProfileManager"), {}},
         {QStringLiteral("TfrmProfileAddEdit"), {}},
-        {QStringLiteral("TfrmOut"), {}},
+        {kReportWindowName, [](WindowContext&) { return std::make_unique<TfrmOut>(); }},
         {QStringLiteral("TfrmCbCm"),
          [](WindowContext& c) { return std::make_unique<CbCmDialog>(c.State.Units); }},
         {QStringLiteral("TfrmKEnd"), [](WindowContext&) { return std::make_unique<KEndDialog>(); }},

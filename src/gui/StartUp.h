@@ -15,7 +15,16 @@ class QApplication;
 namespace orvex {
 
 class MainWindow;
+class MaterialManager;
+class SectionPicker;
 class SplashWindow;
+class TfrmOut;
+
+// The names start-up makes the shared windows under, for WindowRegistry::Find.
+inline constexpr char kMainWindowName[] = "TfrmMain";
+inline constexpr char kMaterialManagerName[] = "TfrmMaterialManager";
+inline constexpr char kSectionPickerName[] = "TfrmSelectProfile";
+inline constexpr char kReportWindowName[] = "TfrmOut";
 
 // The windows made at start-up, each under its name, kept until the program ends and destroyed
 // in the reverse order of their making.
@@ -42,6 +51,19 @@ struct WindowContext {
     ProgramState& State;
     WindowRegistry& Windows;
 };
+
+// The windows every workflow window shares, each made once at start-up; null when the registry
+// holds no such window (a test that leaves its slot empty). A window made in a later slot finds
+// them in the registry of its WindowContext, e.g. in its factory:
+//
+//   auto window = std::make_unique<BeamWindow>(c.State);
+//   window->Frame()->SetMaterialManager(SharedMaterialManager(c.Windows));
+//
+// Give every section selection frame this one manager: a frame left without one makes a private
+// manager of its own, a second window over the same list whose damaged-file record the others lack.
+MaterialManager* SharedMaterialManager(const WindowRegistry& windows);
+SectionPicker* SharedSectionPicker(const WindowRegistry& windows);
+TfrmOut* SharedReportWindow(const WindowRegistry& windows);
 
 using WindowFactory = std::function<std::unique_ptr<QWidget>(WindowContext&)>;
 

@@ -6,14 +6,24 @@ The shipped main library is the one the build places next to orvexcalc.
 """
 import json
 import os
+import re
 import shutil
 import subprocess
 import sys
 import tempfile
+import unicodedata
 import unittest
 
 ORVEXCALC = None
 NO_RESULT = ".طراحي هيچ نتيجه اي در بر نداشت"
+SOURCE_DIR = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+
+
+def comparable(text):
+    """Text as compared with what pdftotext gives back: the shaped Persian letters a PDF maps its
+    glyphs to as their letters, without direction marks and blanks (their number follows the gaps
+    on the page, not the line)."""
+    return re.sub(r"[\u200e\u200f\u202a-\u202e\s]", "", unicodedata.normalize("NFKC", text))
 
 
 def write(path, data):
@@ -116,13 +126,14 @@ class RunCommandTest(unittest.TestCase):
         program = shutil.copy(ORVEXCALC, bare)
         shutil.copy(os.path.join(os.path.dirname(ORVEXCALC), "OrvexMainProfile.OPR"), bare)
         cases = [({"workflow": "beam"}, None), ({"workflow": "column"}, None),
+                 ({"workflow": "beam"}, "cannot load the drawing module", "--format", "pdf"),
                  ({"workflow": "connection"}, "cannot load the drawing module"),
                  ({"mode": "analysis", "member": {"section": {"tab": "plate"}}}, "cannot load the drawing module")]
-        for job, message in cases:
-            with self.subTest(job=job):
+        for job, message, *args in cases:
+            with self.subTest(job=job, args=args):
                 path = os.path.join(self.dir, "job.json")
                 write(path, json.dumps(dict(job, materials=self.materials)))
-                done = self.run_orvexcalc("run", path, program=program)
+                done = self.run_orvexcalc("run", path, *args, program=program)
                 if message is None:
                     self.assertEqual((done.returncode, done.stderr), (0, ""))
                 else:
@@ -258,6 +269,37 @@ class RunCommandTest(unittest.TestCase):
         with open(out, "rb") as f:
             self.assertTrue(f.read().startswith(b"{\\rtf1"))
 
+    def test_pdf_reports(self):
+        # each workflow's default job: the beam's example job, the column and connection written here
+        with open(os.path.join(SOURCE_DIR, "data", "jobs", "default-beam.json"), encoding="utf-8") as f:
+            beam = json.load(f)
+        jobs = [beam, {"workflow": "column", "mode": "design"}, {"workflow": "connection", "mode": "design"}]
+        for job in jobs:
+            with self.subTest(workflow=job["workflow"]):
+                r = self.result(job)
+                out = os.path.join(self.dir, "report.pdf")
+                done = self.run_job(job, "--format", "pdf", "-o", out)
+                self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "", ""))
+                with open(out, "rb") as f:
+                    self.assertTrue(f.read().startswith(b"%PDF-"))
+                info = subprocess.run(["pdfinfo", out], capture_output=True, encoding="utf-8", check=True).stdout
+                self.assertRegex(info, r"Page size:\s+595(\.\d+)? x 84[12](\.\d+)? pts \(A4\)")
+                text = comparable(subprocess.run(["pdftotext", "-enc", "UTF-8", out, "-"], capture_output=True,
+                                                 encoding="utf-8", check=True).stdout)
+                self.assertIn(comparable(r["title"]), text)
+                self.assertIn(comparable(r["element"]["SectionName"]), text)
+                # the numbers of the verdict line that closes the first log
+                verdict = r["logs"][0]["lines"][-1]
+                numbers = re.findall(r"\d+\.\d+", verdict)
+                self.assertTrue(numbers, verdict)
+                for number in numbers:
+                    self.assertIn(number, text)
+        # to standard output as well, like any other format
+        done = subprocess.run([ORVEXCALC, "run", os.path.join(SOURCE_DIR, "data", "jobs", "default-beam.json"),
+                               "--format", "pdf"], capture_output=True)
+        self.assertEqual((done.returncode, done.stderr), (0, b""))
+        self.assertTrue(done.stdout.startswith(b"%PDF-"))
+
     def test_failures_leave_an_existing_output_intact(self):
         out = os.path.join(self.dir, "report.json")
         write(out, "previous")
@@ -291,12 +333,15 @@ class RunCommandTest(unittest.TestCase):
                 self.assert_refused(job, message)
 
     def test_command_line_errors_exit_2(self):
-        for args in (["run"], ["run", "job.json", "--format", "pdf"], ["frobnicate"], []):
+        for args in (["run"], ["run", "job.json", "--format", "docx"], ["frobnicate"], []):
             with self.subTest(args=args):
                 done = subprocess.run([ORVEXCALC, *args], capture_output=True, encoding="utf-8")
                 self.assertEqual((done.returncode, done.stdout), (2, ""))
                 self.assertIn("--help", done.stderr)
         self.assertEqual(subprocess.run([ORVEXCALC, "--help"], capture_output=True).returncode, 0)
+        run_help = subprocess.run([ORVEXCALC, "run", "--help"], capture_output=True, encoding="utf-8")
+        self.assertEqual(run_help.returncode, 0)
+        self.assertIn("json (default), text, rtf or pdf", run_help.stdout)
         missing = subprocess.run([ORVEXCALC, "run", os.path.join(self.dir, "none.json")], capture_output=True,
                                  encoding="utf-8")
         self.assertEqual(missing.returncode, 2)

@@ -1,10 +1,14 @@
 // The section selection frame and its picker, on small libraries built here.
 
-#include "support/SectionTableFixture.h"
+#include "ConnectionDrawing.h"
 #include "FramesTestSupport.h"
+#include "QtPictureMaker.h"
 #include "SectionPicker.h"
 #include "SectionSelectFrame.h"
 #include "model/Errors.h"
+#include "report/ReportDocument.h"
+#include "support/SectionTableFixture.h"
+#include "workflows/PictureMaker.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -79,6 +83,7 @@ class SectionSelectFrameTest : public QObject {
     void plateSections_data();
     void plateSections();
     void plateUnitsAreReexpressed();
+    void platePictureIsTheReports();
     void modeSwitchingHidesPlateTab();
     void librarySections();
     void emptyLibraries_data();
@@ -172,6 +177,30 @@ void SectionSelectFrameTest::plateUnitsAreReexpressed() {
     Child<QLineEdit>(&frame, "edTf")->setText("-");
     QVERIFY_THROWS_EXCEPTION(ConversionError, frame.ConvertPlateUnits(element));
     QCOMPARE(PlateTexts(&frame), QStringList({"30", "1.5", "14", "-"}));
+}
+
+void SectionSelectFrameTest::platePictureIsTheReports() {
+    auto state = StateWith({Ipe()});
+    SectionSelectFrame frame(*state);
+    frame.SetupSectionFrame(FrameUsage::Beam, rmAnalysis, true, {});
+    Child<QTabWidget>(&frame, "pcProfile")->setCurrentIndex(2);
+    TElement element;
+    frame.BuildElement(element);
+    const TPicture framePicture = element.Picture;
+
+    // The report's picture: chosen the way every run chooses it, then placed in the section header.
+    QtPictureMaker maker;
+    ChooseSectionPicture(element, [&maker]() -> PictureMaker& { return maker; });
+    ReportDocument document;
+    document.AddSectionHeader(state->Units, element, false, true);
+    const auto& header = std::get<ReportTable>(document.Items().front());
+    const auto& reportPicture = std::get<ReportPicture>(header.Cell(0, 0).Items.at(1));
+    QVERIFY(reportPicture.Bitmap && framePicture);
+    QCOMPARE(*framePicture, *reportPicture.Bitmap);
+
+    // And the picture shown beside the plate boxes is that same picture.
+    const QPixmap shown = Child<QLabel>(&frame, "imgCustom")->pixmap();
+    QCOMPARE(*BitmapFromImage(shown.toImage()), *reportPicture.Bitmap);
 }
 
 void SectionSelectFrameTest::modeSwitchingHidesPlateTab() {

@@ -1,13 +1,25 @@
 #include "AboutDialog.h"
+#include "FramesTestSupport.h"
 #include "MainWindow.h"
+#include "MaterialManager.h"
+#include "ReportWindow.h"
+#include "SectionPicker.h"
+#include "SectionSelectFrame.h"
 #include "SplashWindow.h"
 #include "StartUp.h"
 #include "library/ProfileLibFile.h"
 #include "model/AtomicFile.h"
+#include "support/ReportFixtures.h"
+#include "workflows/BeamReport.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -57,6 +69,7 @@ class StartUpTest : public QObject {
     void libraryThatCannotBeLoadedEndsTheProgram_data();
     void libraryThatCannotBeLoadedEndsTheProgram();
     void windowsAreMadeOnceInOrderWithTheirData();
+    void sharedWindowsAreWired();
     void splashIsCutToItsPicture();
     void aboutBoxClosesOnEnterAndEscape_data();
     void aboutBoxClosesOnEnterAndEscape();
@@ -127,6 +140,79 @@ void StartUpTest::windowsAreMadeOnceInOrderWithTheirData() {
     startUp.ShowMainWindow();
     QVERIFY(startUp.Main()->isVisible());
     QCOMPARE(startUp.Main()->windowTitle(), ApplicationTitle());
+}
+
+void StartUpTest::sharedWindowsAreWired() {
+    QTemporaryDir folder;
+    WriteLibrary(folder.path(), SerializeProfileLib(TProfileLib{}));
+    MaterialList user;
+    AddMaterialRow(user, "ST-User", 2500, 3800, 2100000);
+    const QString materialFile = QDir(folder.path()).filePath("UserMaterial.oum");
+    SaveMaterials(user, materialFile.toStdString());
+
+    auto state = test::MakeState();
+    StartUpOptions options = Options(folder.path());
+    // The file goes away between start-up's load and the manager's making: the manager must show
+    // the list start-up loaded, not read the file again.
+    QStringList made;
+    for (WindowSlot& slot : options.Windows) {
+        if (!slot.Create)
+            continue;
+        slot.Create = [&made, name = slot.Name, original = slot.Create,
+                       materialFile](WindowContext& context) {
+            if (name == kMaterialManagerName)
+                QFile::remove(materialFile);
+            made << name;
+            return original(context);
+        };
+    }
+    StartUp startUp(*state, std::move(options));
+    QVERIFY(startUp.Prepare());
+    QVERIFY(made.indexOf(kMaterialManagerName) > made.indexOf(kMainWindowName));
+    QVERIFY(made.indexOf(kSectionPickerName) > made.indexOf(kMaterialManagerName));
+    QVERIFY(made.indexOf(kReportWindowName) > made.indexOf(kSectionPickerName));
+    QCOMPARE(QString::fromStdString(state->MaterialFile), materialFile);
+    QCOMPARE(state->Materials.Rows.size(), std::size_t{6});
+
+    const WindowRegistry& windows = startUp.Windows();
+    MaterialManager* manager = SharedMaterialManager(windows);
+    SectionPicker* picker = SharedSectionPicker(windows);
+    TfrmOut* report = SharedReportWindow(windows);
+    QVERIFY(manager && picker && report);
+    QCOMPARE(windows.Find(kMaterialManagerName), manager);
+    QCOMPARE(windows.Find(kSectionPickerName), picker);
+    QCOMPARE(windows.Find(kReportWindowName), report);
+    QCOMPARE(manager->findChild<QTableWidget*>("sgMaterials")->rowCount(), 6);
+
+    // The picker's "..." opens the program's one manager.
+    QWidget* opened = nullptr;
+    test::AnswerNextModal([&opened](QWidget* modal) {
+        opened = modal;
+        static_cast<QDialog*>(modal)->reject();
+    });
+    picker->Frame()->findChild<QPushButton*>("btnMaterialAddEdit")->click();
+    QCOMPARE(opened, manager);
+
+    // A report shown in the report window is exported as PDF.
+    QTemporaryDir out;
+    test::AnswerNextModal([&out](QWidget* shown) {
+        test::AnswerNextModal([&out](QWidget* modal) {
+            auto* dialog = qobject_cast<QFileDialog*>(modal);
+            if (dialog == nullptr) {
+                static_cast<QDialog*>(modal)->reject();
+                return;
+            }
+            dialog->setDirectory(out.path());
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(out.filePath("beam"));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        shown->findChild<QAction*>("actExportPdf")->trigger();
+        static_cast<QDialog*>(shown)->reject();
+    });
+    report->ShowReport(BuildBeamReport(fixtures::BeamRun(rmAnalysis, true)));
+    QFile pdf(out.filePath("beam.pdf"));
+    QVERIFY(pdf.open(QIODevice::ReadOnly));
+    QVERIFY(pdf.readAll().startsWith("%PDF-"));
 }
 
 void StartUpTest::splashIsCutToItsPicture() {
