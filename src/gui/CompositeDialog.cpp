@@ -48,6 +48,7 @@ void TfrmProfileCreateComposite::BuildControls() {
     tabs->setObjectName("pcComposite");
     auto* page = new QWidget(tabs);
     tabs->addTab(page, QString::fromUtf8(kTab));
+    tabs->setAccessibleName(QString::fromUtf8(kTab));
 
     cbBase_ = new QComboBox(page);
     cbBase_->setObjectName("cbBase");
@@ -59,8 +60,10 @@ void TfrmProfileCreateComposite::BuildControls() {
     auto* form = new QFormLayout;
     auto* baseLabel = new QLabel(QString::fromUtf8(kBase), page);
     baseLabel->setBuddy(cbBase_);
+    cbBase_->setAccessibleName(baseLabel->text());
     auto* nameLabel = new QLabel(QString::fromUtf8(kNewName), page);
     nameLabel->setBuddy(edNewName_);
+    edNewName_->setAccessibleName(nameLabel->text());
     form->addRow(baseLabel, cbBase_);
     form->addRow(nameLabel, edNewName_);
 

@@ -46,8 +46,10 @@ void TfrmProfileAddEdit::BuildControls() {
     auto* form = new QFormLayout;
     auto* nameLabel = new QLabel(QString::fromUtf8(kNameLabel), this);
     nameLabel->setBuddy(edName_);
+    edName_->setAccessibleName(nameLabel->text().trimmed());
     auto* kindLabel = new QLabel(QString::fromUtf8(kKindLabel), this);
     kindLabel->setBuddy(cbKind_);
+    cbKind_->setAccessibleName(kindLabel->text());
     form->addRow(nameLabel, edName_);
     form->addRow(kindLabel, cbKind_);
 

@@ -241,6 +241,7 @@ void TfrmProfileManager::BuildControls() {
     bold.setBold(true);
     tableLabel->setFont(bold);
     tableLabel->setBuddy(cbProf_);
+    cbProf_->setAccessibleName(Text(kTableLabel));
     bbtShowProfiles_ = new QPushButton(QStringLiteral("..."), this);
     bbtShowProfiles_->setObjectName("bbtShowProfiles");
     bbtShowProfiles_->setAccessibleName(Text("مديريت نام مقاطع"));
@@ -256,6 +257,7 @@ void TfrmProfileManager::BuildControls() {
     seRow_->setContextMenuPolicy(Qt::NoContextMenu);
     auto* rowsLabel = new QLabel(Text(kRowsLabel), this);
     rowsLabel->setBuddy(seRow_);
+    seRow_->setAccessibleName(Text(kRowsLabel));
 
     auto* kindGroup = new QGroupBox(Text(kKindGroup), this);
     lblProfileTypeText_ = new QPushButton(Text(kNoKind), kindGroup);

@@ -47,6 +47,7 @@ void TfrmProfileManageNames::BuildControls() {
     lstNames_->setLayoutDirection(Qt::LeftToRight);
     auto* label = new QLabel(QString::fromUtf8(kListLabel), this);
     label->setBuddy(lstNames_);
+    lstNames_->setAccessibleName(label->text());
 
     bbtUP_ = ArrowButton("bbtUP", kUp, QStyle::SP_ArrowUp, this);
     bbtDown_ = ArrowButton("bbtDown", kDown, QStyle::SP_ArrowDown, this);
