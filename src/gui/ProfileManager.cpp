@@ -219,6 +219,7 @@ void TfrmProfileManager::BuildControls() {
     sgProfiles_->setAccessibleName(Text(kCaption));
     sgProfiles_->setLayoutDirection(Qt::LeftToRight);
     sgProfiles_->verticalHeader()->hide();
+    sgProfiles_->verticalHeader()->setDefaultSectionSize(sgProfiles_->fontMetrics().height() + 6);
     sgProfiles_->horizontalHeader()->setDefaultSectionSize(kColumnWidth);
     sgProfiles_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     sgProfiles_->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -474,6 +475,9 @@ void TfrmProfileManager::ShowTable() {
             setCell(row, column + 1,
                     FromUtf8(cells.Values[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)]));
     }
+    // Section names are often longer than a value; their column is made wide enough for them.
+    sgProfiles_->resizeColumnToContents(0);
+    sgProfiles_->setColumnWidth(0, std::max(kColumnWidth, sgProfiles_->columnWidth(0)));
     sgProfiles_->setUpdatesEnabled(true);
     ShowPicture();
     {
