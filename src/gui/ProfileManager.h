@@ -1,0 +1,132 @@
+#pragma once
+
+#include "library/ProfileLib.h"
+
+#include <QDialog>
+
+#include <memory>
+
+class QAction;
+class QComboBox;
+class QFileDialog;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QToolBar;
+class QToolButton;
+
+namespace orvex {
+
+class ProfileGrid;
+class TfrmProfileAddEdit;
+class TfrmProfileCreateComposite;
+class TfrmProfileManageNames;
+
+// Creates, opens, edits and saves section library files. It edits a library of its own, never
+// the program's main library; every showing starts on a new, empty one. The shown table lives in
+// the grid while it is shown: actions that need the library's copy store the grid first, and
+// actions that change the library show the table again.
+class TfrmProfileManager : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmProfileManager(QWidget* parent = nullptr);
+    ~TfrmProfileManager() override;
+
+    const TProfileLib& Library() const { return *library_; }
+    // Index of the shown table; -1 when the library has none.
+    int CurrentTable() const { return currentTable_; }
+    bool Changed() const { return changed_; }
+    const QString& FileName() const { return fileName_; }
+
+    TfrmProfileAddEdit* AddEditDialog() const { return addEdit_; }
+    TfrmProfileCreateComposite* CompositeDialog() const { return composite_; }
+    TfrmProfileManageNames* NamesDialog() const { return names_; }
+
+    // Asks whether to save unsaved changes: true when the caller may go on and drop them.
+    bool ConfirmDiscard();
+    // Saves the library, asking for a file when `newName` or when it has none. A failed save
+    // leaves the file on disk as it was, says so and keeps the changes.
+    bool SaveLibrary(bool newName);
+    // Opens the library file `path` in place of the edited one; a file that cannot be read or is
+    // not a library is reported and nothing changes. No question about unsaved changes is asked.
+    bool OpenLibraryFile(const QString& path);
+
+    void actNewClick();
+    void actOpenClick();
+    void actProfAddNewClick();
+    void actProfEditClick();
+    void actProfDeleteClick();
+    void actRefreshClick();
+    void actCopositeClick();
+    void actImportFromTextClick();
+    void actExportToTextClick();
+    void bbtShowProfilesClick();
+    void bbtLoadPicClick();
+    void bbtDelPicClick();
+
+  public slots:
+    void reject() override;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    void BuildActions();
+    void BuildMenus(QMenuBar* menuBar, QToolBar* toolBar);
+    void BuildControls();
+
+    // Stores the grid into the shown table. A number too large to store is reported and nothing
+    // is stored; false then, and the caller stops.
+    bool StoreShownTable();
+    void ShowTable();
+    void ShowPicture();
+    void FillTableList();
+    void SelectTable(int index);
+    void cbProfChange(int index);
+    void seRowChange(int rows);
+    void UpdateEnabledStates();
+    void UpdateCaption();
+    void SetChanged();
+    QStringList TableNames() const;
+    // Says that the library holds as many tables as it can, when it does; true then.
+    bool RefuseFullLibrary();
+    void ShowError(const QString& caption, const QString& text, const char* objectName);
+    QString AskFile(QFileDialog& dialog);
+
+    std::unique_ptr<TProfileLib> library_;
+    int currentTable_ = -1;
+    bool changed_ = false;
+    QString fileName_;
+
+    QAction* actNew_ = nullptr;
+    QAction* actOpen_ = nullptr;
+    QAction* actSave_ = nullptr;
+    QAction* actSaveAs_ = nullptr;
+    QAction* actClose_ = nullptr;
+    QAction* actProfAddNew_ = nullptr;
+    QAction* actProfEdit_ = nullptr;
+    QAction* actProfDelete_ = nullptr;
+    QAction* actRefresh_ = nullptr;
+    QAction* actCoposite_ = nullptr;
+    QAction* actImportFromText_ = nullptr;
+    QAction* actExportToText_ = nullptr;
+
+    QMenuBar* menuBar_ = nullptr;
+    ProfileGrid* sgProfiles_ = nullptr;
+    QComboBox* cbProf_ = nullptr;
+    QPushButton* bbtShowProfiles_ = nullptr;
+    QSpinBox* seRow_ = nullptr;
+    QToolButton* imgProf_ = nullptr;
+    QPushButton* bbtLoadPic_ = nullptr;
+    QPushButton* bbtDelPic_ = nullptr;
+    QPushButton* lblProfileTypeText_ = nullptr;
+    QStatusBar* statusBar_ = nullptr;
+
+    TfrmProfileAddEdit* addEdit_ = nullptr;
+    TfrmProfileCreateComposite* composite_ = nullptr;
+    TfrmProfileManageNames* names_ = nullptr;
+};
+
+} // namespace orvex

@@ -1,0 +1,9 @@
+# Sources of this area of the windows, listed.
+list(APPEND ORVEX_GUI_SOURCES
+    CompositeDialog.cpp
+    ProfileAddEditDialog.cpp
+    ProfileGrid.cpp
+    ProfileManager.cpp
+    ProfileNamesDialog.cpp
+    SectionKinds.cpp
+)
