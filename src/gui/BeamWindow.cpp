@@ -230,6 +230,11 @@ void TfrmBeam::FormCreate() {
     element_.Vx = 6000;
     element_.Vy = 0;
     rbCb1Click();
+    // The frame is widest in analysis (plate tab and section lists); keep that room in design
+    // too, so that the window keeps its size when the mode changes.
+    fraSelectBeam_->SetSelectionMode(rmAnalysis);
+    fraSelectBeam_->setMinimumSize(fraSelectBeam_->sizeHint());
+    fraSelectBeam_->SetSelectionMode(rmDesign);
     edL_->setFocus();
 }
 

@@ -20,6 +20,7 @@
 #include <QPrinter>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
 #include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -76,6 +77,19 @@ const GovernsName kGovernsNames[] = {
     {"webCrippling", "لهيدگي جان"},
     {"angleShear", "برش نبشي"},
     {"weld", "جوش"},
+};
+
+// Section names, numbers and verdicts are Latin text: laid out left to right, so that a verdict's
+// closing point stays at its end in a right-to-left table.
+class LeftToRightDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = Qt::LeftToRight;
+    }
 };
 
 QString GovernsText(std::string_view key) {
@@ -209,6 +223,9 @@ QWidget* TfrmOut::BuildCandidatesPanel() {
     sgCandidates_->verticalHeader()->setVisible(false);
     sgCandidates_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     sgCandidates_->horizontalHeader()->setStretchLastSection(true);
+    auto* latin = new LeftToRightDelegate(sgCandidates_);
+    for (const int column : {0, 1, 3})
+        sgCandidates_->setItemDelegateForColumn(column, latin);
     lblCandidatesResult_ = new QLabel(pnlCandidates_);
     lblCandidatesResult_->setObjectName(QStringLiteral("lblCandidatesResult"));
     lblCandidatesResult_->setWordWrap(true);
@@ -410,9 +427,6 @@ void TfrmOut::ShowRunDetails() {
         const bool chosen = found && i + 1 == candidates_.size();
         for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
-            // names, numbers and verdicts read left to right, as in the report
-            if (column != 2)
-                item->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
             if (!candidate.Ok)
                 item->setForeground(QColor(255, 0, 0));
             if (chosen) {

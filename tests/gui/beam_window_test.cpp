@@ -446,8 +446,12 @@ void BeamWindowTest::sectionThatDividesByZero() {
 
 void BeamWindowTest::materialFileThatCannotBeSaved() {
     BeamFixture fixture;
-    // a folder where the file should be: no file can be written there
-    fixture.state->MaterialFile = fixture.folder.path().toStdString();
+    // the file's folder is a file: nothing can be written there
+    const QString notAFolder = fixture.folder.filePath("notes.txt");
+    QFile notes(notAFolder);
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.close();
+    fixture.state->MaterialFile = (notAFolder + "/UserMaterial.oum").toStdString();
     TfrmBeam window(*fixture.state);
     window.show();
     Modals modals;
@@ -459,7 +463,7 @@ void BeamWindowTest::materialFileThatCannotBeSaved() {
     };
     Click(&window, "btnMaterialAddEdit");
     QCOMPARE(modals.messages.size(), 1);
-    QVERIFY2(modals.messages[0].contains(Utf8("ذخيره")), qPrintable(modals.messages[0]));
+    QVERIFY2(modals.messages[0].startsWith(Utf8("فايل مواد ذخيره نشد.")), qPrintable(modals.messages[0]));
     // the window goes on working with the list in memory
     Click(&window, "bbtRun");
     QCOMPARE(modals.reports, 1);
