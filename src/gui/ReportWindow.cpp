@@ -2,19 +2,26 @@
 
 #include "ReportLayout.h"
 #include "ReportPdf.h"
+#include "UnitsAccess.h"
 #include "model/AtomicFile.h"
 #include "model/Errors.h"
 #include "report/RtfWriter.h"
+#include "workflows/JobFile.h"
 
 #include <QAction>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QSplitter>
 #include <QStyle>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
 #include <QTextBrowser>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -36,8 +43,61 @@ const char* const kExportPdfTitle = "ذخيره خروجي به صورت PDF";
 const char* const kPdfFilter = "PDF (*.pdf)";
 const char* const kWriteFailedTitle = "خطا";
 const char* const kWriteFailed = "خروجي در اين پرونده ذخيره نشد:";
+const char* const kSaveJobCaption = "ذخيره به صورت فايل كار orvexcalc ...";
+const char* const kSaveJobTitle = "ذخيره فايل كار orvexcalc";
+const char* const kJobFilter = "orvexcalc job (*.json)";
 // The save dialogs propose this name until a run names its report.
 const char* const kInitialFileName = "Orvex v1.0 output";
+
+const char* const kCandidatesTitle = "مقاطع آزموده شده در طراحي";
+const char* const kCandidateColumns[] = {"مقطع", "نسبت حاكم", "كنترل حاكم", "نتيجه"};
+const char* const kCandidateFound = "مقطع انتخاب شده: %1";
+const char* const kCandidateNone = "طراحي هيچ نتيجه اي در بر نداشت.";
+const char* const kCandidatePassed = "OK.";
+const char* const kCandidateFailed = "NOT ok.";
+
+// The limits a design verdict names (the keys of CheckVerdict), as a person reads them.
+struct GovernsName {
+    std::string_view Key;
+    const char* Name;
+};
+const GovernsName kGovernsNames[] = {
+    {"bending", "خمش"},
+    {"shear", "برش"},
+    {"slender", "مقطع لاغر"},
+    {"allowableBendingX", "تنش مجاز خمشي حول x"},
+    {"allowableBendingY", "تنش مجاز خمشي حول y"},
+    {"allowableShear", "تنش مجاز برشي"},
+    {"combined", "تنشهاي تركيبي"},
+    {"stability", "پايداري"},
+    {"eulerX", "تنش اويلر حول x"},
+    {"eulerY", "تنش اويلر حول y"},
+    {"strength", "مقاومت"},
+    {"webYielding", "تسليم جان"},
+    {"webCrippling", "لهيدگي جان"},
+    {"angleShear", "برش نبشي"},
+    {"weld", "جوش"},
+};
+
+// Section names, numbers and verdicts are Latin text: laid out left to right, so that a verdict's
+// closing point stays at its end in a right-to-left table.
+class LeftToRightDelegate : public QStyledItemDelegate {
+  public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+
+  protected:
+    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
+        QStyledItemDelegate::initStyleOption(option, index);
+        option->direction = Qt::LeftToRight;
+    }
+};
+
+QString GovernsText(std::string_view key) {
+    for (const GovernsName& name : kGovernsNames)
+        if (name.Key == key)
+            return QString::fromUtf8(name.Name);
+    return QString::fromUtf8(key.data(), static_cast<qsizetype>(key.size()));
+}
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
@@ -78,6 +138,21 @@ QIcon PrintIcon() {
     });
 }
 
+QIcon JobIcon() {
+    return DrawnIcon([](QPainter& p) {
+        p.setPen(QPen(QColor(60, 60, 60), 1.2));
+        p.setBrush(Qt::white);
+        p.drawPolygon(QPolygonF({QPointF(4.5, 1.5), QPointF(14, 1.5), QPointF(19.5, 7), QPointF(19.5, 22.5),
+                                 QPointF(4.5, 22.5)}));
+        QFont font;
+        font.setPixelSize(10);
+        font.setBold(true);
+        p.setFont(font);
+        p.setPen(QColor(30, 90, 170));
+        p.drawText(QRectF(4, 7, 16, 14), Qt::AlignCenter, QStringLiteral("{ }"));
+    });
+}
+
 QIcon PdfIcon() {
     return DrawnIcon([](QPainter& p) {
         p.setPen(QPen(QColor(60, 60, 60), 1.2));
@@ -115,10 +190,52 @@ void TfrmOut::BuildView() {
     rvOUT_->setObjectName(QStringLiteral("rvOUT"));
     rvOUT_->setAccessibleName(Text(kCaption));
     rvOUT_->setOpenLinks(false);
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    splitter->setObjectName(QStringLiteral("splReport"));
+    splitter->setChildrenCollapsible(false);
+    splitter->addWidget(rvOUT_);
+    splitter->addWidget(BuildCandidatesPanel());
+    splitter->setStretchFactor(0, 1);
+    splitter->setStretchFactor(1, 0);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(rvOUT_);
+    layout->addWidget(splitter);
+}
+
+QWidget* TfrmOut::BuildCandidatesPanel() {
+    pnlCandidates_ = new QWidget(this);
+    pnlCandidates_->setObjectName(QStringLiteral("pnlCandidates"));
+    auto* title = new QLabel(Text(kCandidatesTitle), pnlCandidates_);
+    QFont bold = title->font();
+    bold.setBold(true);
+    title->setFont(bold);
+    sgCandidates_ = new QTableWidget(0, static_cast<int>(std::size(kCandidateColumns)), pnlCandidates_);
+    sgCandidates_->setObjectName(QStringLiteral("sgCandidates"));
+    sgCandidates_->setAccessibleName(Text(kCandidatesTitle));
+    title->setBuddy(sgCandidates_);
+    QStringList headers;
+    for (const char* column : kCandidateColumns)
+        headers << Text(column);
+    sgCandidates_->setHorizontalHeaderLabels(headers);
+    sgCandidates_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    sgCandidates_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    sgCandidates_->verticalHeader()->setVisible(false);
+    sgCandidates_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    sgCandidates_->horizontalHeader()->setStretchLastSection(true);
+    auto* latin = new LeftToRightDelegate(sgCandidates_);
+    for (const int column : {0, 1, 3})
+        sgCandidates_->setItemDelegateForColumn(column, latin);
+    lblCandidatesResult_ = new QLabel(pnlCandidates_);
+    lblCandidatesResult_->setObjectName(QStringLiteral("lblCandidatesResult"));
+    lblCandidatesResult_->setWordWrap(true);
+    auto* layout = new QVBoxLayout(pnlCandidates_);
+    layout->addWidget(title);
+    layout->addWidget(sgCandidates_, 1);
+    layout->addWidget(lblCandidatesResult_);
+    pnlCandidates_->setMinimumWidth(300);
+    pnlCandidates_->hide();
+    return pnlCandidates_;
 }
 
 void TfrmOut::BuildActions() {
@@ -137,6 +254,8 @@ void TfrmOut::BuildActions() {
     actPrintPreview_ =
         action("actPrintPreview", kPrintPreviewCaption,
                style()->standardIcon(QStyle::SP_FileDialogContentsView), &TfrmOut::actPrintPreviewClick);
+    actSaveJob_ = action("actSaveJob", kSaveJobCaption, JobIcon(), &TfrmOut::actSaveJobClick);
+    actSaveJob_->setEnabled(false);
     actClose_ = action("actClose", kCloseCaption, QIcon(), &QDialog::reject);
 
     auto* menuBar = new QMenuBar(this);
@@ -145,6 +264,7 @@ void TfrmOut::BuildActions() {
     file->setObjectName(QStringLiteral("mnuFile"));
     file->addAction(actSave_);
     file->addAction(actExportPdf_);
+    file->addAction(actSaveJob_);
     file->addSeparator();
     file->addAction(actPrint_);
     file->addAction(actPrintPreview_);
@@ -156,6 +276,7 @@ void TfrmOut::BuildActions() {
     toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
     toolBar->addAction(actSave_);
     toolBar->addAction(actExportPdf_);
+    toolBar->addAction(actSaveJob_);
     toolBar->addAction(actPrint_);
     toolBar->addAction(actPrintPreview_);
 
@@ -173,6 +294,12 @@ void TfrmOut::SetReport(const ReportInfo& report) {
     rvOUT_->setDocument(document);
     delete shown_;
     shown_ = document;
+    if (!detailsGiven_) {
+        candidates_.clear();
+        job_.reset();
+    }
+    detailsGiven_ = false;
+    ShowRunDetails();
 }
 
 int TfrmOut::ShowReport(const ReportInfo& report) {
@@ -252,9 +379,70 @@ void TfrmOut::actPrintPreviewClick() {
     preview.exec();
 }
 
+void TfrmOut::actSaveJobClick() {
+    if (!job_)
+        return;
+    QFileDialog dialog(this, Text(kSaveJobTitle), QString(), Text(kJobFilter));
+    dialog.setObjectName(QStringLiteral("sdSaveJob"));
+    dialog.setDefaultSuffix(QStringLiteral("json"));
+    dialog.selectFile(SaveFileName());
+    const QString path = AskFileName(dialog);
+    if (!path.isEmpty())
+        WriteFile(WithSuffix(path, QStringLiteral("json")), WriteJob(*job_));
+}
+
 void TfrmOut::SetRunDetails(std::vector<DesignCandidate> candidates, std::optional<Job> job) {
     candidates_ = std::move(candidates);
     job_ = std::move(job);
+    detailsGiven_ = true;
+    ShowRunDetails();
+}
+
+void TfrmOut::ShowRunDetails() {
+    actSaveJob_->setEnabled(job_.has_value());
+    const bool design = job_ ? job_->Mode == rmDesign : !candidates_.empty();
+    pnlCandidates_->setVisible(design);
+    sgCandidates_->setRowCount(0);
+    if (!design)
+        return;
+    // Ratios are printed as the report prints numbers, with the run's decimals.
+    TUnits units;
+    try {
+        if (job_)
+            units = DisplayUnits(job_->Units);
+    } catch (const Error&) {
+        // a job with units the program does not know prints with the default ones
+    }
+    sgCandidates_->setRowCount(static_cast<int>(candidates_.size()));
+    const bool found = !candidates_.empty() && candidates_.back().Ok;
+    for (std::size_t i = 0; i < candidates_.size(); ++i) {
+        const DesignCandidate& candidate = candidates_[i];
+        const QString cells[] = {
+            QString::fromStdString(candidate.Name),
+            candidate.Ratio ? QString::fromStdString(FormatWithUnits(units, qkRatio, *candidate.Ratio))
+                            : QStringLiteral("-"),
+            GovernsText(candidate.Governs),
+            Text(candidate.Ok ? kCandidatePassed : kCandidateFailed),
+        };
+        const bool chosen = found && i + 1 == candidates_.size();
+        for (int column = 0; column < static_cast<int>(std::size(cells)); ++column) {
+            auto* item = new QTableWidgetItem(cells[column]);
+            if (!candidate.Ok)
+                item->setForeground(QColor(255, 0, 0));
+            if (chosen) {
+                QFont font = item->font();
+                font.setBold(true);
+                item->setFont(font);
+                item->setBackground(QColor(210, 240, 210));
+            }
+            sgCandidates_->setItem(static_cast<int>(i), column, item);
+        }
+    }
+    lblCandidatesResult_->setText(
+        found ? Text(kCandidateFound).arg(QString::fromStdString(candidates_.back().Name))
+              : Text(kCandidateNone));
+    if (found)
+        sgCandidates_->scrollToItem(sgCandidates_->item(sgCandidates_->rowCount() - 1, 0));
 }
 
 } // namespace orvex

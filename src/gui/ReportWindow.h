@@ -11,13 +11,17 @@
 
 class QAction;
 class QFileDialog;
+class QLabel;
+class QTableWidget;
 class QTextBrowser;
 class QTextDocument;
 
 namespace orvex {
 
 // The report window: shows the calculation report a run built, saves it as RTF or PDF, prints it.
-// One instance lives as long as the program; each run hands it a new report.
+// Beside the report of a design it lists the sections the search tried; a run handed over with its
+// job can be saved as a job file that orvexcalc turns into the same report. One instance lives as
+// long as the program; each run hands it a new report.
 class TfrmOut : public QDialog {
     Q_OBJECT
 
@@ -31,7 +35,8 @@ class TfrmOut : public QDialog {
 
     // What a workflow window hands over beside the report: the sections a design tried (empty for
     // an analysis) and the job that reproduces the run with orvexcalc. Call before ShowReport; a
-    // report shown without it has neither.
+    // report shown without it has neither. The candidates are listed for a design run (a job in
+    // design mode, or candidates without a job); an analysis hides the list.
     void SetRunDetails(std::vector<DesignCandidate> candidates, std::optional<Job> job);
     const std::vector<DesignCandidate>& Candidates() const { return candidates_; }
     const std::optional<Job>& RunJob() const { return job_; }
@@ -45,6 +50,12 @@ class TfrmOut : public QDialog {
     void actExportPdfClick();
     void bbtPrintClick();
     void actPrintPreviewClick();
+    // Saves the run's job as a job file; does nothing when the run came without one.
+    void actSaveJobClick();
+
+    // The side panel of the design candidates and its table.
+    QWidget* CandidatesPanel() const { return pnlCandidates_; }
+    QTableWidget* CandidatesTable() const { return sgCandidates_; }
 
   private:
     void BuildActions();
@@ -52,16 +63,23 @@ class TfrmOut : public QDialog {
     // The file name the user confirms in `dialog`, or empty when cancelled.
     QString AskFileName(QFileDialog& dialog);
     bool WriteFile(const QString& path, const std::string& bytes);
+    QWidget* BuildCandidatesPanel();
+    void ShowRunDetails();
 
     ReportInfo report_;
     std::vector<DesignCandidate> candidates_;
     std::optional<Job> job_;
+    bool detailsGiven_ = false; // SetRunDetails was called for the next report
     QTextBrowser* rvOUT_ = nullptr;
     QTextDocument* shown_ = nullptr; // owned by rvOUT_
     QAction* actSave_ = nullptr;
     QAction* actExportPdf_ = nullptr;
     QAction* actPrint_ = nullptr;
     QAction* actPrintPreview_ = nullptr;
+    QAction* actSaveJob_ = nullptr;
+    QWidget* pnlCandidates_ = nullptr;
+    QTableWidget* sgCandidates_ = nullptr;
+    QLabel* lblCandidatesResult_ = nullptr;
     QAction* actClose_ = nullptr;
 };
 

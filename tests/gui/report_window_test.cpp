@@ -1,17 +1,20 @@
 // The report window driven as a user would: a report shown, saved as RTF and PDF through the save
 // dialogs, a write that fails reported, a cancelled dialog doing nothing.
 
-#include "support/ReportFixtures.h"
 #include "ReportWindow.h"
 #include "report/RtfWriter.h"
+#include "support/ReportFixtures.h"
 #include "workflows/BeamReport.h"
+#include "workflows/JobFile.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -22,6 +25,8 @@
 #include <functional>
 
 using namespace orvex;
+
+Q_DECLARE_METATYPE(std::vector<DesignCandidate>)
 
 namespace {
 
@@ -46,6 +51,24 @@ QString FileText(const QString& path) {
 
 ReportInfo BeamAnalysis() {
     return BuildBeamReport(fixtures::BeamRun(rmAnalysis, true));
+}
+
+// A beam design job as a window hands it over.
+Job BeamDesignJob() {
+    Job job;
+    job.Units = {"m", "Ton", 2, false};
+    job.LibraryPath = "/lib/OrvexMainProfile.OPR";
+    job.MemberMaterial = "St 52";
+    job.Beam.Mx = "4.5";
+    job.Beam.Section.Table = "IPE";
+    return job;
+}
+
+QStringList Row(const QTableWidget* table, int row) {
+    QStringList cells;
+    for (int column = 0; column < table->columnCount(); ++column)
+        cells << table->item(row, column)->text();
+    return cells;
 }
 
 } // namespace
@@ -162,6 +185,7 @@ class ReportWindowTest : public QObject {
         QTest::addColumn<QString>("action");
         QTest::newRow("rtf") << "actSave";
         QTest::newRow("pdf") << "actExportPdf";
+        QTest::newRow("job") << "actSaveJob";
     }
 
     void failedSaveIsReported() {
@@ -174,6 +198,7 @@ class ReportWindowTest : public QObject {
             file.write("kept");
         }
         TfrmOut window;
+        window.SetRunDetails({}, BeamDesignJob());
         window.SetReport(BeamAnalysis());
         QString message;
         WhenShown<QFileDialog>([&](QFileDialog* dialog) {
@@ -191,6 +216,93 @@ class ReportWindowTest : public QObject {
         QCOMPARE(QDir(directory.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
                  QStringList{"notes.txt"});
         QCOMPARE(FileText(notAFolder), QStringLiteral("kept"));
+    }
+
+    // The sections a design tried, beside its report; an analysis has none to show.
+    void candidatesView_data() {
+        QTest::addColumn<std::vector<DesignCandidate>>("candidates");
+        QTest::addColumn<int>("mode"); // -1: no job handed over
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<QStringList>("lastRow");
+        QTest::addColumn<QString>("result");
+        const std::vector<DesignCandidate> found = {{"IPE240", std::nullopt, "slender", false},
+                                                    {"IPE270", 1.2219L, "bending", false},
+                                                    {"IPE300", 0.94149L, "shear", true}};
+        const std::vector<DesignCandidate> none = {{"IPE500", 3.5L, "bending", false},
+                                                   {"IPE600", 1.0001L, "allowableShear", false}};
+        QTest::newRow("found") << found << int(rmDesign) << true
+                               << QStringList{"IPE300", "0.94", "برش", "OK."} << "مقطع انتخاب شده: IPE300";
+        QTest::newRow("none found") << none << int(rmDesign) << true
+                                    << QStringList{"IPE600", "1", "تنش مجاز برشي", "NOT ok."}
+                                    << "طراحي هيچ نتيجه اي در بر نداشت.";
+        QTest::newRow("nothing tried") << std::vector<DesignCandidate>{} << int(rmDesign) << true
+                                       << QStringList() << "طراحي هيچ نتيجه اي در بر نداشت.";
+        QTest::newRow("analysis") << std::vector<DesignCandidate>{} << int(rmAnalysis) << false
+                                  << QStringList() << QString();
+        QTest::newRow("candidates without a job")
+            << found << -1 << true << QStringList{"IPE300", "0.941", "برش", "OK."}
+            << "مقطع انتخاب شده: IPE300";
+    }
+
+    void candidatesView() {
+        QFETCH(std::vector<DesignCandidate>, candidates);
+        QFETCH(int, mode);
+        QFETCH(bool, shown);
+        QFETCH(QStringList, lastRow);
+        QFETCH(QString, result);
+        TfrmOut window;
+        std::optional<Job> job;
+        if (mode >= 0) {
+            job = BeamDesignJob();
+            job->Mode = static_cast<TRunMode>(mode);
+        }
+        window.SetRunDetails(candidates, job);
+        window.SetReport(BeamAnalysis());
+        window.show();
+        QCOMPARE(window.CandidatesPanel()->isVisible(), shown);
+        if (!shown)
+            return;
+        const QTableWidget* table = window.CandidatesTable();
+        QCOMPARE(table->rowCount(), static_cast<int>(candidates.size()));
+        if (!lastRow.isEmpty())
+            QCOMPARE(Row(table, table->rowCount() - 1), lastRow);
+        if (candidates.size() == 3) {
+            // in table order; a section stopped without a ratio shows none
+            QCOMPARE(Row(table, 0), (QStringList{"IPE240", "-", "مقطع لاغر", "NOT ok."}));
+            QVERIFY(table->item(2, 0)->font().bold());
+            QVERIFY(!table->item(1, 0)->font().bold());
+        }
+        QCOMPARE(window.findChild<QLabel*>("lblCandidatesResult")->text(), result);
+        // the next report, handed over without details, has neither list nor job
+        window.SetReport(BeamAnalysis());
+        QVERIFY(!window.CandidatesPanel()->isVisible());
+        QVERIFY(!window.findChild<QAction*>("actSaveJob")->isEnabled());
+    }
+
+    void saveJob() {
+        QTemporaryDir directory;
+        TfrmOut window;
+        QVERIFY(!window.findChild<QAction*>("actSaveJob")->isEnabled());
+        const Job job = BeamDesignJob();
+        window.SetRunDetails({}, job);
+        window.SetReport(BuildBeamReport(fixtures::BeamRun(rmDesign, false)));
+        QVERIFY(window.findChild<QAction*>("actSaveJob")->isEnabled());
+        QString title;
+        QString proposed;
+        WhenShown<QFileDialog>([&](QFileDialog* dialog) {
+            title = dialog->windowTitle();
+            proposed = dialog->findChild<QLineEdit*>("fileNameEdit")->text();
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(directory.filePath(proposed));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+        window.findChild<QAction*>("actSaveJob")->trigger();
+        QCOMPARE(title, QStringLiteral("ذخيره فايل كار orvexcalc"));
+        QCOMPARE(proposed, QStringLiteral("Orvexlund v1.0- Design Beam Report"));
+        const QString written = directory.filePath("Orvexlund v1.0- Design Beam Report.json");
+        QCOMPARE(FileText(written), QString::fromStdString(WriteJob(job)));
+        // what the job reader reads back is the job handed over
+        const Job read = ReadJobText(FileText(written).toStdString(), written.toStdString());
+        QCOMPARE(WriteJob(read), WriteJob(job));
     }
 
     void exportPdf() {

@@ -1,0 +1,472 @@
+#include "BeamWindow.h"
+
+#include "CoefficientDialogs.h"
+#include "MaterialManager.h"
+#include "NumericBox.h"
+#include "QtPictureMaker.h"
+#include "ReportWindow.h"
+#include "RunModeFrame.h"
+#include "SectionSelectFrame.h"
+#include "StartUp.h"
+#include "UnitsAccess.h"
+#include "UnitsFrame.h"
+#include "model/Errors.h"
+#include "workflows/BeamReport.h"
+#include "workflows/BeamRun.h"
+#include "workflows/PictureMaker.h"
+#include "workflows/SectionChoice.h"
+
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <iterator>
+
+namespace orvex {
+
+namespace {
+
+const char* const kCaption = "تير";
+const char* const kLengthGroup = "طول تير";
+const char* const kLLabel = "طول تير L :";
+const char* const kLbLabel = "فاصله بين دو مهار جانبي Lb:";
+const char* const kLoadGroup = "بارگذاري تير";
+const char* const kMxLabel = "لنگر ماکزيمم خمشي Mx:";
+const char* const kMyLabel = "لنگر ماکزيمم خمشي My:";
+const char* const kVxLabel = "نيروي برشي ماکزيمم Vx:";
+const char* const kVyLabel = "نيروي برشي ماکزيمم Vy:";
+const char* const kCbGroup = " ضريب يكنواختي نمودار لنگر Cb";
+const char* const kCb1 = "Cb = 1";
+const char* const kCb1Hint = "Cb = 1 : حالت  محافظه كارانه و همچنين براي قابهاي بدون انتقال جانبي و يا براي "
+                             "تيرهاييكه بين دو انتهاي طول آزاد لنگر بزرگتري نسبت به لنگر دو انتهاي خود دارند";
+const char* const kCbCompute = "محاسبه شود";
+const char* const kCbButton = "...";
+const char* const kCbDialogCaption = "محاسبه ضريب Cb";
+const char* const kRun = "شروع";
+const char* const kRunDesign = "شروع طراحي";
+const char* const kRunAnalysis = "شروع آناليز";
+
+// The program's own messages when a run cannot be made.
+const char* const kErrorCaption = "خطا";
+const char* const kNotANumber = "مقدار خانه «%1» عدد نيست.";
+const char* const kNotAccepted = "مقدار خانه «%1» پذيرفته نيست.";
+const char* const kPlateNotANumber = "مقدار خانه «%1» در مشخصات تير ورق عدد نيست.";
+const char* const kBadPlates = "با اين ابعاد ورق ها مقطع تير ورق ساخته نمي شود.";
+const char* const kNoSection = "مقطع انتخاب شده در كتابخانه مقاطع يافت نشد.";
+const char* const kNoMaterial = "جنس مقطع «%1» در فهرست مواد نيست.";
+const char* const kSectionFailed = "محاسبه با مقطع «%1» ممكن نيست؛ مقادير اين مقطع در كتابخانه مقاطع را "
+                                   "بررسي كنيد.";
+const char* const kTableFailed = "محاسبه با يكي از مقاطع جدول «%1» ممكن نيست؛ مقادير اين جدول در كتابخانه "
+                                 "مقاطع را بررسي كنيد.";
+const char* const kEndMomentsFailed = "لنگر هاي دو انتهاي طول آزاد عدد نيستند.";
+
+constexpr int kLengthMaxLength = 6;
+constexpr double kLengthMaximum = 999999;
+constexpr int kMomentMaxLength = 9;
+constexpr double kMomentMaximum = 999999999;
+constexpr int kForceMaxLength = 7;
+constexpr double kForceMaximum = 9999999;
+
+const char* const kPlateLabels[] = {"d =", "tw =", "bf =", "tf ="};
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+// A label's text as a message names its box: without the closing colon.
+QString BoxName(const char* label) {
+    QString name = Text(label).trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+PictureMaker& Pictures() {
+    static QtPictureMaker maker;
+    return maker;
+}
+
+} // namespace
+
+TfrmBeam::TfrmBeam(ProgramState& state, const WindowRegistry* windows, QWidget* parent)
+    : QDialog(parent), state_(state), windows_(windows) {
+    setObjectName(QStringLiteral("frmBeam"));
+    setWindowTitle(Text(kCaption));
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+    BuildControls();
+    FormCreate();
+}
+
+QLineEdit* TfrmBeam::AddNumberBox(QWidget* group, const char* name, const char* label, const char* text,
+                                  int maxLength, double maximum) {
+    auto* box = new QLineEdit(Text(text), group);
+    box->setObjectName(QString::fromLatin1(name));
+    MakeNumberBox(box, maxLength, maximum);
+    auto* caption = new QLabel(Text(label), group);
+    caption->setBuddy(box);
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    const int row = grid->rowCount();
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1);
+    return box;
+}
+
+QWidget* TfrmBeam::BuildLengthGroup() {
+    auto* group = new QGroupBox(Text(kLengthGroup), this);
+    new QGridLayout(group);
+    edL_ = AddNumberBox(group, "edL", kLLabel, "350", kLengthMaxLength, kLengthMaximum);
+    edLb_ = AddNumberBox(group, "edLb", kLbLabel, "0", kLengthMaxLength, kLengthMaximum);
+    return group;
+}
+
+QWidget* TfrmBeam::BuildLoadGroup() {
+    auto* group = new QGroupBox(Text(kLoadGroup), this);
+    new QGridLayout(group);
+    edMx_ = AddNumberBox(group, "edMx", kMxLabel, "450000", kMomentMaxLength, kMomentMaximum);
+    edMy_ = AddNumberBox(group, "edMy", kMyLabel, "0", kMomentMaxLength, kMomentMaximum);
+    edVx_ = AddNumberBox(group, "edVx", kVxLabel, "6000", kForceMaxLength, kForceMaximum);
+    edVy_ = AddNumberBox(group, "edVy", kVyLabel, "0", kForceMaxLength, kForceMaximum);
+    return group;
+}
+
+QWidget* TfrmBeam::BuildCbGroup() {
+    auto* group = new QGroupBox(Text(kCbGroup), this);
+    rbCb1_ = new QRadioButton(Text(kCb1), group);
+    rbCb1_->setObjectName(QStringLiteral("rbCb1"));
+    rbCb1_->setToolTip(Text(kCb1Hint));
+    rbCb1_->setStatusTip(Text(kCb1Hint));
+    rbCb1_->setChecked(true);
+    rbCb_ = new QRadioButton(Text(kCbCompute), group);
+    rbCb_->setObjectName(QStringLiteral("rbCb"));
+    btnCb_ = new QPushButton(Text(kCbButton), group);
+    btnCb_->setObjectName(QStringLiteral("btnCb"));
+    btnCb_->setAccessibleName(Text(kCbDialogCaption));
+    btnCb_->setToolTip(Text(kCbDialogCaption));
+    btnCb_->setAutoDefault(false);
+    btnCb_->setFixedWidth(btnCb_->fontMetrics().horizontalAdvance(Text(kCbButton)) + 24);
+    auto* layout = new QHBoxLayout(group);
+    layout->addWidget(rbCb1_);
+    layout->addStretch();
+    layout->addWidget(rbCb_);
+    layout->addWidget(btnCb_);
+    // clicked, not toggled: a person's choice, which opens the dialog at once
+    connect(rbCb1_, &QRadioButton::clicked, this, [this] { rbCb1Click(); });
+    connect(rbCb_, &QRadioButton::clicked, this, [this] { rbCbClick(); });
+    connect(btnCb_, &QPushButton::clicked, this, [this] { btnCbClick(); });
+    return group;
+}
+
+void TfrmBeam::BuildControls() {
+    fraSelectBeam_ = new SectionSelectFrame(state_, this);
+    fraSelectBeam_->setObjectName(QStringLiteral("fraSelectBeam"));
+    fraUnitsBeam_ = new UnitsFrame(state_, this);
+    fraUnitsBeam_->setObjectName(QStringLiteral("fraUnitsBeam"));
+    fraRunModeBeam_ = new RunModeFrame(this);
+    fraRunModeBeam_->setObjectName(QStringLiteral("fraRunModeBeam"));
+    bbtRun_ = new QPushButton(Text(kRun), this);
+    bbtRun_->setObjectName(QStringLiteral("bbtRun"));
+    QFont bold = bbtRun_->font();
+    bold.setBold(true);
+    bbtRun_->setFont(bold);
+    bbtRun_->setAutoDefault(false);
+    bbtRun_->setMinimumHeight(40);
+
+    QWidget* lengths = BuildLengthGroup();
+    QWidget* loads = BuildLoadGroup();
+    QWidget* cb = BuildCbGroup();
+
+    auto* inputs = new QVBoxLayout;
+    inputs->addWidget(lengths);
+    inputs->addWidget(loads);
+    inputs->addWidget(cb);
+    inputs->addStretch();
+    auto* bottom = new QHBoxLayout;
+    bottom->addWidget(fraUnitsBeam_);
+    bottom->addWidget(fraRunModeBeam_);
+    bottom->addWidget(bbtRun_, 1);
+    auto* layout = new QGridLayout(this);
+    layout->addWidget(fraSelectBeam_, 0, 0);
+    layout->addLayout(inputs, 0, 1);
+    layout->addLayout(bottom, 1, 0, 1, 2);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(edL_, edLb_);
+    setTabOrder(edLb_, edMx_);
+    setTabOrder(edMx_, edMy_);
+    setTabOrder(edMy_, edVx_);
+    setTabOrder(edVx_, edVy_);
+    setTabOrder(edVy_, rbCb1_);
+    setTabOrder(rbCb1_, rbCb_);
+    setTabOrder(rbCb_, btnCb_);
+
+    // A change of the length or force unit keeps what the plate boxes and the six boxes mean;
+    // the element keeps the values read from them.
+    fraUnitsBeam_->AddReexpressedBoxes([this] { return fraSelectBeam_->PlateBoxes(&element_); });
+    fraUnitsBeam_->AddReexpressedBoxes([this]() -> std::vector<ReexpressedBox> {
+        return {{edL_, qkLength, &element_.L},   {edLb_, qkLength, &element_.Lbx},
+                {edMx_, qkMoment, &element_.Mx}, {edMy_, qkMoment, &element_.My},
+                {edVx_, qkForce, &element_.Vx},  {edVy_, qkForce, &element_.Vy}};
+    });
+    connect(fraRunModeBeam_, &RunModeFrame::runModeClicked, this,
+            [this](QAbstractButton* button) { btnRunModeBeamClick(button); });
+    connect(bbtRun_, &QPushButton::clicked, this, [this] { bbtRunClick(); });
+}
+
+void TfrmBeam::FormCreate() {
+    btnRunModeBeamClick(fraRunModeBeam_->DesignButton());
+    fraSelectBeam_->SetupSectionFrame(FrameUsage::Beam, rmDesign, true, TSectionFrameState{});
+    element_.L = 350;
+    element_.Lbx = 0;
+    element_.Lby = 0;
+    element_.Mx = 450000;
+    element_.My = 0;
+    element_.Vx = 6000;
+    element_.Vy = 0;
+    rbCb1Click();
+    // The frame is widest in analysis (plate tab and section lists); keep that room in design
+    // too, so that the window keeps its size when the mode changes.
+    fraSelectBeam_->SetSelectionMode(rmAnalysis);
+    fraSelectBeam_->setMinimumSize(fraSelectBeam_->sizeHint());
+    fraSelectBeam_->SetSelectionMode(rmDesign);
+    edL_->setFocus();
+}
+
+void TfrmBeam::showEvent(QShowEvent* event) {
+    FormShow();
+    QDialog::showEvent(event);
+}
+
+void TfrmBeam::FormShow() {
+    fraUnitsBeam_->ResetUnitsFromFrame();
+    if (windows_ != nullptr)
+        if (auto* manager = windows_->Get<MaterialManager>(QStringLiteral("TfrmMaterialManager")))
+            fraSelectBeam_->SetMaterialManager(manager);
+    fraSelectBeam_->RefreshMaterialList();
+}
+
+void TfrmBeam::rbCb1Click() {
+    btnCb_->hide();
+}
+
+void TfrmBeam::rbCbClick() {
+    btnCb_->show();
+    btnCbClick();
+}
+
+CbCmDialog* TfrmBeam::CbDialog() {
+    if (windows_ != nullptr)
+        if (auto* dialog = windows_->Get<CbCmDialog>(QStringLiteral("TfrmCbCm")))
+            return dialog;
+    if (ownCbDialog_ == nullptr)
+        ownCbDialog_ = new CbCmDialog(state_.Units, this);
+    return ownCbDialog_;
+}
+
+void TfrmBeam::btnCbClick() {
+    CbCmDialog* dialog = CbDialog();
+    dialog->setWindowTitle(Text(kCbDialogCaption));
+    dialog->LoadEndMoments(element_.CurvatureX, element_.M2x, element_.M1x);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    Extended M1 = 0;
+    Extended M2 = 0;
+    std::int8_t sign = 0;
+    try {
+        dialog->ReadEndMoments(M1, M2, sign);
+    } catch (const Error& error) {
+        ShowError(nullptr, Text(kEndMomentsFailed), error);
+        return;
+    }
+    element_.M1x = M1;
+    element_.M2x = M2;
+    element_.CurvatureX = sign;
+    endMomentsGiven_ = true;
+}
+
+void TfrmBeam::btnRunModeBeamClick(QAbstractButton* button) {
+    fraRunModeBeam_->btnRunModeClick(button);
+    const bool design = button == fraRunModeBeam_->DesignButton();
+    fraSelectBeam_->SetSelectionMode(design ? rmDesign : rmAnalysis);
+    bbtRun_->setText(Text(design ? kRunDesign : kRunAnalysis));
+}
+
+void TfrmBeam::ShowError(QLineEdit* box, const QString& message, const std::exception& error) {
+    QMessageBox answer(QMessageBox::Warning, Text(kErrorCaption),
+                       message + QStringLiteral("\n\n") + QString::fromStdString(error.what()),
+                       QMessageBox::Ok, this);
+    answer.setObjectName(QStringLiteral("msgRunError"));
+    answer.exec();
+    if (box != nullptr) {
+        box->setFocus();
+        box->selectAll();
+    }
+}
+
+bool TfrmBeam::ReadBoxes() {
+    struct BoxRead {
+        QLineEdit* Box;
+        const char* Label;
+        TQuantityKind Kind;
+        Extended TElement::*Field;
+        const char* LengthName; // a length, which may not be negative
+    };
+    const BoxRead boxes[] = {
+        {edL_, kLLabel, qkLength, &TElement::L, "L"},
+        {edLb_, kLbLabel, qkLength, &TElement::Lbx, "Lb"},
+        {edMx_, kMxLabel, qkMoment, &TElement::Mx, nullptr},
+        {edMy_, kMyLabel, qkMoment, &TElement::My, nullptr},
+        {edVx_, kVxLabel, qkForce, &TElement::Vx, nullptr},
+        {edVy_, kVyLabel, qkForce, &TElement::Vy, nullptr},
+    };
+    // Every box is read before the element takes any of them.
+    Extended values[std::size(boxes)] = {};
+    for (std::size_t i = 0; i < std::size(boxes); ++i) {
+        const BoxRead& read = boxes[i];
+        const std::string text = read.Box->text().toStdString();
+        try {
+            values[i] = read.LengthName != nullptr ? ParseLength(state_.Units, text, read.LengthName)
+                                                   : ParseWithUnits(state_.Units, text, read.Kind);
+        } catch (const ConversionError& error) {
+            ShowError(read.Box, Text(kNotANumber).arg(BoxName(read.Label)), error);
+            return false;
+        } catch (const Error& error) {
+            ShowError(read.Box, Text(kNotAccepted).arg(BoxName(read.Label)), error);
+            return false;
+        }
+    }
+    for (std::size_t i = 0; i < std::size(boxes); ++i)
+        element_.*(boxes[i].Field) = values[i];
+    element_.ComputeCb = !rbCb1_->isChecked();
+    return true;
+}
+
+bool TfrmBeam::ReadSection() {
+    const bool plates =
+        fraSelectBeam_->Mode() == rmAnalysis && fraSelectBeam_->Choice().Tab == SectionTab::Plate;
+    if (plates) {
+        const std::vector<ReexpressedBox> boxes = fraSelectBeam_->PlateBoxes(nullptr);
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            try {
+                ParseWithUnits(state_.Units, boxes[i].Box->text().toStdString(), qkLength);
+            } catch (const Error& error) {
+                ShowError(boxes[i].Box, Text(kPlateNotANumber).arg(Text(kPlateLabels[i])), error);
+                return false;
+            }
+        }
+    }
+    try {
+        fraSelectBeam_->BuildElement(element_);
+    } catch (const ArithmeticError& error) {
+        ShowError(nullptr, Text(plates ? kBadPlates : kNoSection), error);
+        return false;
+    } catch (const Error& error) {
+        ShowError(nullptr, Text(kNoSection), error);
+        return false;
+    }
+    TMaterial material;
+    const std::string name = fraSelectBeam_->MaterialName();
+    if (!FindMaterial(state_.Materials, name, material)) {
+        ShowError(nullptr, Text(kNoMaterial).arg(QString::fromStdString(name)),
+                  Error("no material named \"" + name + "\""));
+        return false;
+    }
+    return true;
+}
+
+Job TfrmBeam::MakeJob() const {
+    Job job;
+    job.Kind = Workflow::Beam;
+    job.Mode = fraRunModeBeam_->RunMode();
+    const TUnits& units = state_.Units;
+    job.Units = {units.LengthUnit, units.ForceUnit, units.Decimals, units.ShowZero};
+    // The files the run used, so that the job runs the same wherever it is run from. A material
+    // file that was never written is left out: the run then knows the standard materials only,
+    // as this one did.
+    job.LibraryPath =
+        QFileInfo(QString::fromStdString(state_.MainLibrary.FileName)).absoluteFilePath().toStdString();
+    const QFileInfo materials(QString::fromStdString(state_.MaterialFile));
+    if (!state_.MaterialFile.empty() && materials.isFile())
+        job.MaterialPath = materials.absoluteFilePath().toStdString();
+    job.MemberMaterial = fraSelectBeam_->MaterialName();
+
+    BeamJob& beam = job.Beam;
+    beam.Mode = job.Mode;
+    beam.L = edL_->text().toStdString();
+    beam.Lb = edLb_->text().toStdString();
+    beam.Mx = edMx_->text().toStdString();
+    beam.My = edMy_->text().toStdString();
+    beam.Vx = edVx_->text().toStdString();
+    beam.Vy = edVy_->text().toStdString();
+    beam.ComputeCb = element_.ComputeCb;
+    if (endMomentsGiven_) {
+        // The confirmed moments as the dialog would show them now, in full.
+        const auto moment = [&units](Extended value) {
+            return BoxNumberText(ToDisplayWithUnits(units, qkMoment, value)).toStdString();
+        };
+        beam.CbEndMoments =
+            EndMomentsInput{moment(element_.M1x), moment(element_.M2x), element_.CurvatureX == 1 ? 1 : -1};
+    }
+    beam.Material = element_.Material;
+    beam.Section = fraSelectBeam_->Choice();
+    return job;
+}
+
+TfrmOut* TfrmBeam::ReportWindow() {
+    if (windows_ != nullptr)
+        if (auto* window = windows_->Get<TfrmOut>(QStringLiteral("TfrmOut")))
+            return window;
+    if (ownReportWindow_ == nullptr)
+        ownReportWindow_ = new TfrmOut(this);
+    return ownReportWindow_;
+}
+
+void TfrmBeam::bbtRunClick() {
+    if (!ReadBoxes() || !ReadSection())
+        return;
+    const Job job = MakeJob();
+    BeamRunResult run;
+    ReportInfo report;
+    try {
+        run = RunBeam(job.Beam, RunContext{state_.Units, state_.MainLibrary});
+        ChooseSectionPicture(run.Element, []() -> PictureMaker& { return Pictures(); });
+        report = BuildBeamReport(run);
+    } catch (const ArithmeticError& error) {
+        if (job.Mode == rmAnalysis)
+            ShowError(nullptr, Text(kSectionFailed).arg(QString::fromStdString(element_.SectionName)), error);
+        else
+            ShowError(nullptr, Text(kTableFailed).arg(QString::fromStdString(element_.ProfileName)), error);
+        return;
+    } catch (const Error& error) {
+        ShowError(nullptr, Text(kNoSection), error);
+        return;
+    }
+    // The element is what the engine left; the end moments stay as the Cb dialog gave them.
+    const Extended M1 = element_.M1x;
+    const Extended M2 = element_.M2x;
+    const std::int8_t curvature = element_.CurvatureX;
+    element_ = run.Element;
+    element_.M1x = M1;
+    element_.M2x = M2;
+    element_.CurvatureX = curvature;
+    lastJob_ = job;
+
+    TfrmOut* out = ReportWindow();
+    out->SetRunDetails(run.Candidates, job);
+    out->ShowReport(report);
+}
+
+void RegisterBeamWindow(std::vector<WindowSlot>& windowSlots) {
+    SetWindowFactory(windowSlots, QStringLiteral("TfrmBeam"),
+                     [](WindowContext& context) -> std::unique_ptr<QWidget> {
+                         return std::make_unique<TfrmBeam>(context.State, &context.Windows);
+                     });
+}
+
+} // namespace orvex
