@@ -206,7 +206,11 @@ QWidget* TfrmConectionSimple::BuildLoadingGroup() {
     options->addButton(rbLoadingFullStrength_);
 
     auto* layout = new QVBoxLayout(group);
-    layout->addWidget(reaction, 0, Qt::AlignLeading);
+    // The row's own direction is left to right; a stretch keeps it at the group's leading edge.
+    auto* reactionPlace = new QHBoxLayout;
+    reactionPlace->addWidget(reaction);
+    reactionPlace->addStretch(1);
+    layout->addLayout(reactionPlace);
     layout->addWidget(rbLoadingReaction_);
     layout->addWidget(rbLoadingFullStrength_);
     connect(options, &QButtonGroup::buttonClicked, this,

@@ -25,6 +25,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include <algorithm>
 #include <fstream>
 
 using namespace orvex;
@@ -166,6 +167,9 @@ class ConnectionWindowTest : public QObject {
     void badInputIsRefused_data();
     void badInputIsRefused();
     void sectionThatDividesByZero();
+    void emptyLibrary();
+    void plateSizesKeepTheirSizeAcrossUnits();
+    void registeredWindowUsesTheProgramsReportWindow();
     void materialFileThatCannotBeSaved();
     void sameReportAsOrvexcalc_data();
     void sameReportAsOrvexcalc();
@@ -417,6 +421,77 @@ void ConnectionWindowTest::sectionThatDividesByZero() {
              qPrintable(shown.Message));
     QVERIFY2(shown.Message.contains("IPE300"), qPrintable(shown.Message));
     QVERIFY(window.Form->ReportWindow()->Document().Items().empty());
+}
+
+void ConnectionWindowTest::emptyLibrary() {
+    Window window(test::MakeState());
+    QCOMPARE(window.Get<QLineEdit>("edBeam")->text(), QString());
+    QCOMPARE(window.Get<QComboBox>("cbL")->count(), 0);
+    const Shown shown = Run(*window.Form);
+    QVERIFY(!shown.Report);
+    QVERIFY2(shown.Message.startsWith("محاسبه انجام نشد:"), qPrintable(shown.Message));
+}
+
+namespace {
+
+// Lines of the log that hold the beam's sizes and a force, for comparing runs in other length units.
+QStringList BeamLines(const QString& document) {
+    QStringList lines;
+    for (const QString& line : document.split('\n'))
+        if (line.startsWith("k = ") || line.startsWith("Pmax = "))
+            lines << line;
+    return lines;
+}
+
+} // namespace
+
+void ConnectionWindowTest::plateSizesKeepTheirSizeAcrossUnits() {
+    Window window(SmallState());
+    test::AnswerNextModal([](QWidget* modal) {
+        auto* picker = qobject_cast<SectionPicker*>(modal);
+        Child<QTabWidget>(picker->Frame(), "pcProfile")->setCurrentIndex(2);
+        Child<QLineEdit>(picker->Frame(), "edD")->setText("40");
+        picker->accept();
+    });
+    window.Form->btnBeamClick();
+    QCOMPARE(window.Get<QLineEdit>("edBeam")->text(), QString("PL360x15+2PL140x20"));
+    QVERIFY(Run(*window.Form).Report);
+    const QStringList inCm = BeamLines(window.Document());
+    QCOMPARE(inCm.first(), QString("k = tf + r = 2"));
+
+    window.Get<QComboBox>("cbLength")->setCurrentText("mm");
+    QVERIFY(Run(*window.Form).Report);
+    const QStringList inMm = BeamLines(window.Document());
+    QCOMPARE(inMm.first(), QString("k = tf + r = 20"));
+    QCOMPARE(inMm.last(), inCm.last());
+    // The picker shows the sizes in mm and, confirmed, gives the same beam.
+    test::AnswerNextModal([](QWidget* modal) {
+        auto* picker = qobject_cast<SectionPicker*>(modal);
+        QCOMPARE(Child<QLineEdit>(picker->Frame(), "edD")->text(), QString("400"));
+        QCOMPARE(Child<QLineEdit>(picker->Frame(), "edTw")->text(), QString("15"));
+        picker->accept();
+    });
+    window.Form->btnBeamClick();
+    QCOMPARE(window.Form->Beam().d, Extended(40));
+}
+
+void ConnectionWindowTest::registeredWindowUsesTheProgramsReportWindow() {
+    std::vector<WindowSlot> windowSlots = DefaultWindowSlots();
+    RegisterConnectionWindow(windowSlots);
+    const auto slot = std::find_if(windowSlots.begin(), windowSlots.end(),
+                                   [](const WindowSlot& s) { return s.Name == "TfrmConectionSimple"; });
+    QVERIFY(slot != windowSlots.end() && slot->Create);
+    auto state = ShippedState();
+    WindowRegistry registry;
+    auto* report = new TfrmOut;
+    registry.Add("TfrmOut", std::unique_ptr<QWidget>(report));
+    WindowContext context{*state, registry};
+    const std::unique_ptr<QWidget> made = slot->Create(context);
+    auto* form = qobject_cast<TfrmConectionSimple*>(made.get());
+    QVERIFY(form != nullptr);
+    QCOMPARE(form->ReportWindow(), report);
+    QVERIFY(Run(*form).Report);
+    QVERIFY(!report->Document().Items().empty());
 }
 
 void ConnectionWindowTest::materialFileThatCannotBeSaved() {
