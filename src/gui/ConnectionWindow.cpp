@@ -62,6 +62,7 @@ const char* const kErrorTitle = "خطا";
 const char* const kNotANumber = "در كادر «%1» عدد نوشته نشده است: «%2»";
 const char* const kSectionFailed = "محاسبه اين اتصال با مقاطع انتخاب شده ممكن نيست:";
 const char* const kRunFailed = "محاسبه انجام نشد:";
+const char* const kSectionRefused = "مقطع انتخاب شده پذيرفته نشد:";
 
 constexpr int kBoxLength = 7;
 constexpr double kBoxMaximum = 9999999;
@@ -301,7 +302,7 @@ void TfrmConectionSimple::FormCreate() {
     for (Member* member : {&beam_, &column_}) {
         SetUpPicker(*member);
         Picker()->Frame()->RefreshMaterialList();
-        TakeFromPicker(*member);
+        TakeFromPicker(*member, false);
     }
     // TakeFromPicker keeps what the picker shows after OK; at creation only the element is taken.
     beam_.FrameState = kBeamAtCreation;
@@ -391,7 +392,7 @@ void TfrmConectionSimple::SetUpPicker(Member& member) {
     Picker()->Frame()->SetupSectionFrame(member.Usage, rmAnalysis, false, member.FrameState);
 }
 
-void TfrmConectionSimple::TakeFromPicker(Member& member) {
+void TfrmConectionSimple::TakeFromPicker(Member& member, bool tellPerson) {
     SectionSelectFrame* frame = Picker()->Frame();
     TElement element = member.Element;
     try {
@@ -399,8 +400,8 @@ void TfrmConectionSimple::TakeFromPicker(Member& member) {
     } catch (const Error& error) {
         // At creation (an empty library) the member stays without a section; after OK the person
         // is told and keeps the previous choice.
-        if (isVisible())
-            ShowRunError(QString(), error);
+        if (tellPerson)
+            ShowRunError(Text(kSectionRefused), error);
         return;
     }
     member.Element = element;
@@ -416,7 +417,7 @@ void TfrmConectionSimple::PickMember(Member& member, const char* caption) {
     picker->setWindowTitle(Text(caption));
     if (picker->exec() != QDialog::Accepted)
         return;
-    TakeFromPicker(member);
+    TakeFromPicker(member, true);
 }
 
 void TfrmConectionSimple::btnBeamClick() {
@@ -489,7 +490,7 @@ Job TfrmConectionSimple::BuildJob() const {
 
 void TfrmConectionSimple::ShowRunError(const QString& text, const std::exception& error) {
     const QString detail = QString::fromUtf8(error.what());
-    QMessageBox::warning(this, Text(kErrorTitle), text.isEmpty() ? detail : text + "\n\n" + detail);
+    QMessageBox::warning(this, Text(kErrorTitle), text + "\n\n" + detail);
 }
 
 void TfrmConectionSimple::bbtRunClick() {

@@ -73,9 +73,10 @@ class TfrmConectionSimple : public QDialog {
     QWidget* BuildConnectionGroup();
     QWidget* BuildLoadingGroup();
     QWidget* BuildWeldGroup();
-    // Sets the picker up for `member`; with `take`, the member is filled from it as after OK.
     void SetUpPicker(Member& member);
-    void TakeFromPicker(Member& member);
+    // Fills `member` from the picker's choice. A choice that gives no section leaves the member as
+    // it was, telling the person so when `tellPerson` (not at creation, on an empty library).
+    void TakeFromPicker(Member& member, bool tellPerson);
     void PickMember(Member& member, const char* caption);
     void ReexpressPlateSizes(Member& member);
     // The boxes read and the choices taken as a run reads them; false (a message shown) when a

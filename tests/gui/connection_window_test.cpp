@@ -164,6 +164,7 @@ class ConnectionWindowTest : public QObject {
     void angleLengthAndWeldSize_data();
     void angleLengthAndWeldSize();
     void pickerCancelChangesNothing();
+    void pickerRefusesPlatesThatGiveNoSection();
     void badInputIsRefused_data();
     void badInputIsRefused();
     void sectionThatDividesByZero();
@@ -380,6 +381,25 @@ void ConnectionWindowTest::pickerCancelChangesNothing() {
         picker->reject();
     });
     window.Form->btnBeamClick();
+}
+
+void ConnectionWindowTest::pickerRefusesPlatesThatGiveNoSection() {
+    Window window(SmallState());
+    auto message = std::make_shared<QString>();
+    test::AnswerNextModal([message](QWidget* modal) {
+        auto* picker = qobject_cast<SectionPicker*>(modal);
+        Child<QTabWidget>(picker->Frame(), "pcProfile")->setCurrentIndex(2);
+        Child<QLineEdit>(picker->Frame(), "edBf")->setText("0");
+        test::AnswerNextModal([message](QWidget* box) {
+            *message = qobject_cast<QMessageBox*>(box)->text();
+            qobject_cast<QMessageBox*>(box)->accept();
+        });
+        picker->accept();
+    });
+    window.Form->btnBeamClick();
+    QVERIFY2(message->startsWith("مقطع انتخاب شده پذيرفته نشد:"), qPrintable(*message));
+    QCOMPARE(window.Get<QLineEdit>("edBeam")->text(), QString("IPE300"));
+    QCOMPARE(window.Form->Beam().SectionName, std::string("IPE300"));
 }
 
 void ConnectionWindowTest::badInputIsRefused_data() {
