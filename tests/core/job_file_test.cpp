@@ -53,6 +53,11 @@ const SavedJobCase kSavedJobs[] = {
          job.Connection.Quality = "1.0";
          job.Connection.P = "9000";
          job.BeamMaterial = "St 44";
+         // A design searches the angle only: the beam and the column stay the chosen sections.
+         job.Connection.Beam.Section.Table = "IPE";
+         job.Connection.Beam.Section.Section = "IPE300";
+         job.Connection.Column.Section.Tab = SectionTab::Plate;
+         job.Connection.Column.Section.Plates = {"40", "1", "20", "1.5"};
      }},
 };
 
@@ -76,6 +81,8 @@ TEST_P(SavedJobTest, ReadsBackAsTheSameJob) {
     EXPECT_EQ(again.Column.EndMomentsX.has_value(), job.Column.EndMomentsX.has_value());
     EXPECT_EQ(again.Connection.Electrode, job.Connection.Electrode);
     EXPECT_EQ(again.BeamMaterial, job.BeamMaterial);
+    EXPECT_EQ(again.Connection.Beam.Section.Section, job.Connection.Beam.Section.Section);
+    EXPECT_EQ(again.Connection.Column.Section.Plates.d, job.Connection.Column.Section.Plates.d);
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, SavedJobTest, ::testing::ValuesIn(kSavedJobs), [](const auto& info) {

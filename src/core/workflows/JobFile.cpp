@@ -435,10 +435,11 @@ std::string WriteJob(const Job& job) {
     case Workflow::Connection: {
         const ConnectionJob& connection = job.Connection;
         nlohmann::ordered_json object;
+        // The beam and the column are chosen sections in either mode; only the angle is searched.
         object["beam"] = {{"material", job.BeamMaterial},
-                          {"section", SectionToJson(connection.Beam.Section, job.Mode)}};
+                          {"section", SectionToJson(connection.Beam.Section, rmAnalysis)}};
         object["column"] = {{"material", job.ColumnMaterial},
-                            {"section", SectionToJson(connection.Column.Section, job.Mode)}};
+                            {"section", SectionToJson(connection.Column.Section, rmAnalysis)}};
         if (!connection.AngleTable.empty())
             object["angleTable"] = connection.AngleTable;
         if (!connection.Angle.empty())
