@@ -2,9 +2,12 @@
 
 #include "AboutDialog.h"
 #include "Artwork.h"
+#include "BeamWindow.h"
 #include "CoefficientDialogs.h"
+#include "ConnectionWindow.h"
 #include "MainWindow.h"
 #include "MaterialManager.h"
+#include "ProfileManager.h"
 #include "ReportWindow.h"
 #include "SectionPicker.h"
 #include "SectionSelectFrame.h"
@@ -77,7 +80,7 @@ TfrmOut* SharedReportWindow(const WindowRegistry& windows) {
 }
 
 std::vector<WindowSlot> DefaultWindowSlots() {
-    return {
+    std::vector<WindowSlot> windowSlots{
         {kMainWindow, [](WindowContext& c) { return std::make_unique<MainWindow>(c.Windows); }},
         // Start-up has loaded the list just before; the manager takes it as it stands.
         {kMaterialManager,
@@ -92,7 +95,8 @@ std::vector<WindowSlot> DefaultWindowSlots() {
          }},
         {QStringLiteral("TfrmBeam"), {}},
         {QStringLiteral("TfrmColumn"), {}},
-        {QStringLiteral("TfrmProfileManager"), {}},
+        {QStringLiteral("TfrmProfileManager"),
+         [](WindowContext&) { return std::make_unique<TfrmProfileManager>(); }},
         {QStringLiteral("TfrmProfileAddEdit"), {}},
         {kReportWindowName, [](WindowContext&) { return std::make_unique<TfrmOut>(); }},
         {QStringLiteral("TfrmCbCm"),
@@ -105,6 +109,9 @@ std::vector<WindowSlot> DefaultWindowSlots() {
         {QStringLiteral("TfrmMaterialAddEdit"), {}},
         {QStringLiteral("TfrmAbout"), [](WindowContext&) { return std::make_unique<AboutDialog>(); }},
     };
+    RegisterBeamWindow(windowSlots);
+    RegisterConnectionWindow(windowSlots);
+    return windowSlots;
 }
 
 bool SetWindowFactory(std::vector<WindowSlot>& windowSlots, const QString& name, WindowFactory factory) {
