@@ -92,6 +92,7 @@ class ColumnWindowTest : public QObject {
     void bracingChoosesTheCmControls();
     void badInputRefused_data();
     void badInputRefused();
+    void materialFileThatCannotBeSaved();
     void reportEqualsTheRunnersReport_data();
     void reportEqualsTheRunnersReport();
 
@@ -523,6 +524,27 @@ void ColumnWindowTest::badInputRefused() {
     QVERIFY(Report()->Document().Items().empty());
     QVERIFY(!window_->LastJob().has_value());
     QCOMPARE(edit->text(), text); // nothing typed is lost
+}
+
+// A material file that cannot be written is told in a message box; the window goes on with its list.
+void ColumnWindowTest::materialFileThatCannotBeSaved() {
+    QFile blocker(folder_->filePath("file"));
+    QVERIFY(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    state_->MaterialFile = folder_->filePath("file/UserMaterial.oum").toStdString();
+    QString caption;
+    test::AnswerNextModal([&caption](QWidget* manager) {
+        test::AnswerNextModal([&caption](QWidget* modal) {
+            if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+                caption = box->windowTitle();
+                box->button(QMessageBox::Ok)->click();
+            }
+        });
+        qobject_cast<QDialog*>(manager)->accept();
+    });
+    QTest::mouseClick(Child<QPushButton>(W(), "btnMaterialAddEdit"), Qt::LeftButton);
+    QTRY_COMPARE(caption, QStringLiteral("خطا در ذخيره فايل مواد"));
+    QCOMPARE(Child<QComboBox>(W(), "cbMaterial")->currentText(), QStringLiteral("St 37"));
 }
 
 void ColumnWindowTest::reportEqualsTheRunnersReport_data() {
