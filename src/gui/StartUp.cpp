@@ -3,6 +3,7 @@
 #include "AboutDialog.h"
 #include "Artwork.h"
 #include "BeamWindow.h"
+#include "ColumnWindow.h"
 #include "CoefficientDialogs.h"
 #include "ConnectionWindow.h"
 #include "MainWindow.h"
@@ -110,6 +111,7 @@ std::vector<WindowSlot> DefaultWindowSlots() {
         {QStringLiteral("TfrmAbout"), [](WindowContext&) { return std::make_unique<AboutDialog>(); }},
     };
     RegisterBeamWindow(windowSlots);
+    RegisterColumnWindow(windowSlots);
     RegisterConnectionWindow(windowSlots);
     return windowSlots;
 }

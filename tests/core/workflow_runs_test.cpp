@@ -3,6 +3,7 @@
 #include "workflows/BeamRun.h"
 #include "workflows/ColumnRun.h"
 #include "workflows/ConnectionRun.h"
+#include "workflows/SectionError.h"
 
 #include "support/ExpectThrow.h"
 #include "support/SectionTableFixture.h"
@@ -121,6 +122,34 @@ TEST(ColumnRunTest, CoefficientsReachTheElement) {
     job.Kx = "1";
     job.CmCaseX = 7;
     EXPECT_THROW(RunColumn(job, RunContext{TUnits{}, *lib}), Error);
+}
+
+// A front end words its own message around the section a fault happened on; plates that give no
+// section fail before any section exists.
+TEST(ColumnRunTest, ArithmeticFaultsNameTheirSection) {
+    auto lib = WorkflowLibrary();
+    lib->Tables[0].Values[1][6] = 0; // IPE240 with A = 0, reached once IPE200 has failed
+    ColumnJob job;
+    job.Material = kSt37;
+    try {
+        RunColumn(job, RunContext{TUnits{}, *lib});
+        ADD_FAILURE() << "no error";
+    } catch (const SectionArithmeticError& e) {
+        EXPECT_EQ(e.Section(), "IPE240");
+        EXPECT_EQ(e.Table(), "IPE");
+        EXPECT_NE(std::string(e.what()).find("IPE240"), std::string::npos) << e.what();
+    }
+    job.Mode = rmAnalysis;
+    job.Section.Tab = SectionTab::Plate;
+    job.Section.Plates.d = "4"; // d = 2tf: no web
+    try {
+        RunColumn(job, RunContext{TUnits{}, *lib});
+        ADD_FAILURE() << "no error";
+    } catch (const SectionArithmeticError& e) {
+        ADD_FAILURE() << "plates without a section named one: " << e.what();
+    } catch (const ArithmeticError& e) {
+        EXPECT_NE(std::string(e.what()).find("h = d - 2tf"), std::string::npos) << e.what();
+    }
 }
 
 TEST(ConnectionRunTest, AngleLengthWeldSizeAndElectrode) {

@@ -4,6 +4,7 @@
 #include "model/Errors.h"
 #include "model/Units.h"
 #include "workflows/ColumnDesign.h"
+#include "workflows/SectionError.h"
 
 #include <utility>
 
@@ -66,7 +67,7 @@ ColumnRunResult RunColumn(const ColumnJob& job, const RunContext& context) {
             result.Found = true;
         }
     } catch (const ArithmeticError& e) {
-        throw ArithmeticError(WithSection(element, e.what()));
+        throw SectionArithmeticError(element, e.what());
     }
     return result;
 }

@@ -1,0 +1,602 @@
+#include "ColumnWindow.h"
+
+#include "CoefficientDialogs.h"
+#include "MaterialManager.h"
+#include "NumericBox.h"
+#include "QtPictureMaker.h"
+#include "ReportWindow.h"
+#include "RunModeFrame.h"
+#include "SectionSelectFrame.h"
+#include "UnitsAccess.h"
+#include "UnitsFrame.h"
+#include "model/Errors.h"
+#include "workflows/ColumnReport.h"
+#include "workflows/ColumnRun.h"
+#include "workflows/PictureMaker.h"
+#include "workflows/SectionError.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QVBoxLayout>
+
+#include <utility>
+
+namespace orvex {
+
+namespace {
+
+const char* const kCaption = "ستون";
+
+const char* const kLengthGroup = "طول ستون";
+const char* const kLengthLabel = "طول ستون L :";
+const char* const kLbxLabel = "فاصله بين دو مهار جانبي Lbx:";
+const char* const kLbyLabel = "فاصله بين دو مهار جانبي Lby:";
+const char* const kLoadGroup = "بارگذاري ستون";
+const char* const kPLabel = "نيروي محوري ماکزيمم P:";
+const char* const kMxLabel = "لنگر ماکزيمم خمشي Mx:";
+const char* const kMyLabel = "لنگر ماکزيمم خمشي My:";
+const char* const kKGroup = " ضريب طول موثر K ";
+const char* const kKxLabel = "در جهت Kx = x:";
+const char* const kKyLabel = "در جهت Ky = y:";
+const char* const kKButton = "...";
+const char* const kBracingGroup = "وضعيت مهاربندي جانبي قاب ستون ";
+const char* const kBracedXLabel = "در جهت x:";
+const char* const kBracedYLabel = "در جهت y:";
+const char* const kBraced = "مهار بندي شده";
+const char* const kUnbraced = "بدون مهار جانبي";
+const char* const kCmGroup = "Cm ضريب لنگر معادل يكنواخت";
+const char* const kCmAxisX = " در جهت x ";
+const char* const kCmAxisY = " در جهت y ";
+const char* const kCmxFixed = "Cmx = 0.85";
+const char* const kCmyFixed = "Cmy = 0.85";
+const char* const kTransverseLoad = "بار مستقيم خارجي در بين دو انتهاي ستون وارد مي شود";
+const char* const kCmxButton = "محاسبه Cmx";
+const char* const kCmyButton = "محاسبه Cmy";
+const char* const kEndMomentsCaption = "محاسبه ضريب Cm";
+const char* const kRun = "شروع";
+const char* const kRunDesign = "شروع طراحي";
+const char* const kRunAnalysis = "شروع آناليز";
+
+// The window's own messages.
+const char* const kNotANumber = "مقدار «%1» عدد نيست.";
+const char* const kPlateNotANumber = "مقدار «%1» از ابعاد ورقهاي مقطع عدد نيست.";
+const char* const kKLimits = "مقدار «%1» بايد بين 0.5 و 10 باشد.";
+const char* const kKName = "ضريب طول موثر %1";
+const char* const kNoPlateSection = "با ابعاد داده شده براي ورقها مقطعي ساخته نمي شود.";
+const char* const kSectionFault = "محاسبه مقطع %1 از جدول %2 ممكن نيست؛ مشخصات اين مقطع نادرست است.";
+const char* const kPlateSectionFault = "محاسبه مقطع %1 ممكن نيست؛ مشخصات اين مقطع نادرست است.";
+const char* const kRunFailed = "اجراي محاسبه ممكن نشد.";
+
+constexpr int kLengthChars = 6;
+constexpr double kLengthMaximum = 999999;
+constexpr int kForceChars = 7;
+constexpr double kForceMaximum = 9999999;
+constexpr int kMomentChars = 9;
+constexpr double kMomentMaximum = 999999999;
+constexpr int kKChars = 6;
+constexpr double kKMinimum = 0.5;
+constexpr double kKMaximum = 10;
+
+QString Text(const char* text) {
+    return QString::fromUtf8(text);
+}
+
+// A label's text as a message names its box: without the closing colon.
+QString BoxName(const QString& label) {
+    QString name = label.trimmed();
+    while (name.endsWith(QLatin1Char(':')))
+        name.chop(1);
+    return name.trimmed();
+}
+
+} // namespace
+
+TfrmColumn::TfrmColumn(ProgramState& state, const WindowRegistry* windows, QWidget* parent)
+    : QDialog(parent), state_(state), windows_(windows), pictures_(std::make_unique<QtPictureMaker>()) {
+    setObjectName(QStringLiteral("TfrmColumn"));
+    setWindowTitle(Text(kCaption));
+    BuildControls();
+    FormCreate();
+}
+
+TfrmColumn::~TfrmColumn() = default;
+
+template <class Dialog> Dialog* TfrmColumn::Registered(const char* name) const {
+    return windows_ != nullptr ? windows_->Get<Dialog>(QString::fromLatin1(name)) : nullptr;
+}
+
+QLineEdit* TfrmColumn::AddNumberBox(QGroupBox* group, const char* name, const char* label, const char* text,
+                                    int maxLength, double maximum, TQuantityKind kind) {
+    auto* grid = static_cast<QGridLayout*>(group->layout());
+    auto* box = new QLineEdit(Text(text), group);
+    box->setObjectName(QString::fromLatin1(name));
+    MakeNumberBox(box, maxLength, maximum);
+    auto* caption = new QLabel(Text(label), group);
+    caption->setBuddy(box);
+    box->setAccessibleName(caption->text());
+    // Label and box pairs fill the group a row each, from its first row.
+    const int row = grid->count() / 2;
+    grid->addWidget(caption, row, 0);
+    grid->addWidget(box, row, 1);
+    boxes_.push_back({box, caption, kind});
+    return box;
+}
+
+QGroupBox* TfrmColumn::BuildLengthGroup() {
+    auto* group = new QGroupBox(Text(kLengthGroup), this);
+    group->setObjectName(QStringLiteral("gbLength"));
+    new QGridLayout(group);
+    edL_ = AddNumberBox(group, "edL", kLengthLabel, "350", kLengthChars, kLengthMaximum, qkLength);
+    edLbx_ = AddNumberBox(group, "edLbx", kLbxLabel, "350", kLengthChars, kLengthMaximum, qkLength);
+    edLby_ = AddNumberBox(group, "edLby", kLbyLabel, "350", kLengthChars, kLengthMaximum, qkLength);
+    return group;
+}
+
+QGroupBox* TfrmColumn::BuildLoadGroup() {
+    auto* group = new QGroupBox(Text(kLoadGroup), this);
+    group->setObjectName(QStringLiteral("gbLoad"));
+    new QGridLayout(group);
+    edP_ = AddNumberBox(group, "edP", kPLabel, "60000", kForceChars, kForceMaximum, qkForce);
+    edMx_ = AddNumberBox(group, "edMx", kMxLabel, "450000", kMomentChars, kMomentMaximum, qkMoment);
+    edMy_ = AddNumberBox(group, "edMy", kMyLabel, "0", kMomentChars, kMomentMaximum, qkMoment);
+    return group;
+}
+
+QGroupBox* TfrmColumn::BuildKGroup() {
+    auto* group = new QGroupBox(Text(kKGroup), this);
+    group->setObjectName(QStringLiteral("gbK"));
+    auto* grid = new QGridLayout(group);
+    edKx_ = AddNumberBox(group, "edKx", kKxLabel, "1", kKChars, kKMaximum, qkRatio);
+    edKy_ = AddNumberBox(group, "edKy", kKyLabel, "1", kKChars, kKMaximum, qkRatio);
+    const auto button = [group, grid](const char* name, QChar axis, int row) {
+        auto* b = new QPushButton(Text(kKButton), group);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setAccessibleName(KEndDialog::CaptionForAxis(axis));
+        b->setToolTip(KEndDialog::CaptionForAxis(axis));
+        b->setAutoDefault(false);
+        b->setFixedWidth(b->fontMetrics().horizontalAdvance(b->text()) + 24);
+        grid->addWidget(b, row, 2);
+        return b;
+    };
+    btnKx_ = button("btnKx", QLatin1Char('x'), 0);
+    btnKy_ = button("btnKy", QLatin1Char('y'), 1);
+    connect(btnKx_, &QPushButton::clicked, this, [this] { btnKxClick(); });
+    connect(btnKy_, &QPushButton::clicked, this, [this] { btnKyClick(); });
+    return group;
+}
+
+QGroupBox* TfrmColumn::BuildBracingGroup() {
+    auto* group = new QGroupBox(Text(kBracingGroup), this);
+    group->setObjectName(QStringLiteral("gbBracing"));
+    auto* grid = new QGridLayout(group);
+    const auto list = [this, group, grid](const char* name, const char* label, int row) {
+        auto* combo = new QComboBox(group);
+        combo->setObjectName(QString::fromLatin1(name));
+        combo->setEditable(false);
+        combo->addItems({Text(kBraced), Text(kUnbraced)});
+        auto* caption = new QLabel(Text(label), group);
+        caption->setBuddy(combo);
+        combo->setAccessibleName(caption->text());
+        grid->addWidget(caption, row, 0);
+        grid->addWidget(combo, row, 1);
+        connect(combo, &QComboBox::currentIndexChanged, this, [this] { cbBracedChange(); });
+        return combo;
+    };
+    cbBracedX_ = list("cbBracedX", kBracedXLabel, 0);
+    cbBracedY_ = list("cbBracedY", kBracedYLabel, 1);
+    return group;
+}
+
+QGroupBox* TfrmColumn::BuildCmGroup() {
+    auto* group = new QGroupBox(Text(kCmGroup), this);
+    group->setObjectName(QStringLiteral("gbCm"));
+    auto* grid = new QGridLayout(group);
+    const auto row = [this, group, grid](int r, const char* axisText, const char* fixed, const char* suffix,
+                                         const char* buttonText, QLabel*& label, QCheckBox*& box,
+                                         QPushButton*& button) {
+        auto* axis = new QLabel(Text(axisText), group);
+        label = new QLabel(group);
+        label->setObjectName(QStringLiteral("lblCm") + QLatin1String(suffix));
+        label->setLayoutDirection(Qt::LeftToRight);
+        label->setToolTip(Text(fixed));
+        box = new QCheckBox(Text(kTransverseLoad), group);
+        box->setObjectName(QStringLiteral("chkCm") + QString::fromLatin1(suffix).toUpper());
+        button = new QPushButton(Text(buttonText), group);
+        button->setObjectName(QStringLiteral("btnCm") + QLatin1String(suffix));
+        button->setAutoDefault(false);
+        grid->addWidget(axis, r, 0);
+        grid->addWidget(label, r, 1);
+        grid->addWidget(box, r, 2);
+        grid->addWidget(button, r, 3);
+        connect(box, &QCheckBox::clicked, this, [this] { chkCmClick(); });
+    };
+    row(0, kCmAxisX, kCmxFixed, "x", kCmxButton, lblCmx_, chkCmX_, btnCmx_);
+    row(1, kCmAxisY, kCmyFixed, "y", kCmyButton, lblCmy_, chkCmY_, btnCmy_);
+    grid->setColumnStretch(2, 1);
+    connect(btnCmx_, &QPushButton::clicked, this, [this] { btnCmxClick(); });
+    connect(btnCmy_, &QPushButton::clicked, this, [this] { btnCmyClick(); });
+    return group;
+}
+
+void TfrmColumn::BuildControls() {
+    fraSelectProfile_ = new SectionSelectFrame(state_, this);
+    fraRunMode_ = new RunModeFrame(this);
+    fraRunMode_->setObjectName(QStringLiteral("fraRunMode"));
+    fraUnits_ = new UnitsFrame(state_, this);
+    fraUnits_->setObjectName(QStringLiteral("fraUnitsColumn"));
+
+    bbtRun_ = new QPushButton(Text(kRun), this);
+    bbtRun_->setObjectName(QStringLiteral("bbtRun"));
+    QFont bold = bbtRun_->font();
+    bold.setBold(true);
+    bbtRun_->setFont(bold);
+    bbtRun_->setMinimumSize(220, 40);
+    bbtRun_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+    bbtRun_->setDefault(true);
+
+    QGroupBox* lengths = BuildLengthGroup();
+    QGroupBox* loads = BuildLoadGroup();
+    QGroupBox* factors = BuildKGroup();
+    QGroupBox* bracing = BuildBracingGroup();
+    QGroupBox* moments = BuildCmGroup();
+
+    auto* sectionColumn = new QVBoxLayout;
+    sectionColumn->addWidget(fraSelectProfile_);
+    sectionColumn->addWidget(fraRunMode_);
+    sectionColumn->addWidget(fraUnits_);
+    sectionColumn->addStretch();
+
+    auto* dataColumn = new QGridLayout;
+    dataColumn->addWidget(lengths, 0, 0);
+    dataColumn->addWidget(loads, 0, 1);
+    dataColumn->addWidget(factors, 1, 0);
+    dataColumn->addWidget(bracing, 1, 1);
+    dataColumn->addWidget(moments, 2, 0, 1, 2);
+    dataColumn->addWidget(bbtRun_, 3, 0, 1, 2, Qt::AlignCenter);
+    dataColumn->setRowStretch(4, 1);
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(sectionColumn);
+    layout->addLayout(dataColumn, 1);
+    // Always as large as its contents, whichever Cm controls the bracing shows.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    setTabOrder(edL_, edLbx_);
+    setTabOrder(edLbx_, edLby_);
+    setTabOrder(edLby_, edP_);
+    setTabOrder(edP_, edMx_);
+    setTabOrder(edMx_, edMy_);
+    setTabOrder(edMy_, edKx_);
+    setTabOrder(edKx_, btnKx_);
+    setTabOrder(btnKx_, edKy_);
+    setTabOrder(edKy_, btnKy_);
+    setTabOrder(btnKy_, cbBracedX_);
+    setTabOrder(cbBracedX_, cbBracedY_);
+    setTabOrder(cbBracedY_, chkCmX_);
+    setTabOrder(chkCmX_, btnCmx_);
+    setTabOrder(btnCmx_, chkCmY_);
+    setTabOrder(chkCmY_, btnCmy_);
+    setTabOrder(btnCmy_, bbtRun_);
+
+    connect(fraRunMode_, &RunModeFrame::runModeClicked, this,
+            [this](QAbstractButton* button) { btnRunModeClick(button); });
+    connect(bbtRun_, &QPushButton::clicked, this, [this] { bbtRunClick(); });
+
+    // A change of units keeps the physical value of every length, force and moment typed, the
+    // plate sizes first; the K boxes hold ratios and stay as they are.
+    fraUnits_->SetReexpressOnDecimals(true);
+    fraUnits_->AddReexpressedBoxes([this] { return fraSelectProfile_->PlateBoxes(&element_); });
+    fraUnits_->AddReexpressedBoxes([this] {
+        return std::vector<ReexpressedBox>{
+            {edL_, qkLength, &element_.L},     {edLbx_, qkLength, &element_.Lbx},
+            {edLby_, qkLength, &element_.Lby}, {edP_, qkForce, &element_.P},
+            {edMx_, qkMoment, &element_.Mx},   {edMy_, qkMoment, &element_.My}};
+    });
+}
+
+void TfrmColumn::FormCreate() {
+    lblCmx_->setText(Text(kCmxFixed));
+    lblCmy_->setText(Text(kCmyFixed));
+    cbBracedChange();
+    fraRunMode_->SetRunMode(rmDesign);
+    fraSelectProfile_->SetupSectionFrame(FrameUsage::Column, rmDesign, true, TSectionFrameState{});
+    if (auto* manager = Registered<MaterialManager>("TfrmMaterialManager"))
+        fraSelectProfile_->SetMaterialManager(manager);
+    element_.Kx = element_.Ky = 1;
+    element_.CmCaseX = element_.CmCaseY = 6;
+}
+
+void TfrmColumn::showEvent(QShowEvent* event) {
+    if (!event->spontaneous()) {
+        fraUnits_->ResetUnitsFromFrame();
+        fraSelectProfile_->RefreshMaterialList();
+    }
+    QDialog::showEvent(event);
+}
+
+void TfrmColumn::btnRunModeClick(QAbstractButton* button) {
+    fraRunMode_->btnRunModeClick(button);
+    const TRunMode mode = fraRunMode_->RunMode();
+    fraSelectProfile_->SetSelectionMode(mode);
+    bbtRun_->setText(Text(mode == rmDesign ? kRunDesign : kRunAnalysis));
+}
+
+void TfrmColumn::cbBracedChange() {
+    element_.BracedX = cbBracedX_->currentIndex() == 0;
+    element_.BracedY = cbBracedY_->currentIndex() == 0;
+    // 0.85 belongs to a frame free to sway; a braced frame's Cm comes from its loads.
+    lblCmx_->setVisible(!element_.BracedX);
+    chkCmX_->setVisible(element_.BracedX);
+    btnCmx_->setVisible(element_.BracedX);
+    lblCmy_->setVisible(!element_.BracedY);
+    chkCmY_->setVisible(element_.BracedY);
+    btnCmy_->setVisible(element_.BracedY);
+}
+
+void TfrmColumn::chkCmClick() {
+    element_.TransverseLoadX = chkCmX_->isChecked();
+    element_.TransverseLoadY = chkCmY_->isChecked();
+}
+
+void TfrmColumn::btnCmxClick() {
+    btnCmClick(QLatin1Char('x'));
+}
+
+void TfrmColumn::btnCmyClick() {
+    btnCmClick(QLatin1Char('y'));
+}
+
+void TfrmColumn::btnCmClick(QChar axis) {
+    const bool x = axis == QLatin1Char('x');
+    if (x ? element_.TransverseLoadX : element_.TransverseLoadY) {
+        CmComputeDialog* dialog = CmCaseDialog();
+        std::int32_t& cmCase = x ? element_.CmCaseX : element_.CmCaseY;
+        dialog->setWindowTitle(CmComputeDialog::CaptionForAxis(axis));
+        dialog->SelectCmCase(static_cast<std::uint8_t>(cmCase));
+        if (dialog->exec() == QDialog::Accepted)
+            cmCase = dialog->CmCase();
+        return;
+    }
+    CbCmDialog* dialog = EndMomentDialog();
+    Extended& M1 = x ? element_.M1x : element_.M1y;
+    Extended& M2 = x ? element_.M2x : element_.M2y;
+    std::int8_t& curvature = x ? element_.CurvatureX : element_.CurvatureY;
+    dialog->setWindowTitle(Text(kEndMomentsCaption) + axis);
+    dialog->LoadEndMoments(curvature, M2, M1);
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    Extended first = 0;
+    Extended second = 0;
+    std::int8_t sign = 0;
+    try {
+        dialog->ReadEndMoments(first, second, sign);
+    } catch (const ConversionError&) {
+        // Name the moment box that cannot be read; the element keeps both moments as they were.
+        for (const char* name : {"edM1", "edM2"}) {
+            const auto* box = dialog->findChild<QLineEdit*>(QString::fromLatin1(name));
+            try {
+                if (box != nullptr)
+                    ParseWithUnits(state_.Units, box->text().toStdString(), qkMoment);
+            } catch (const ConversionError&) {
+                ShowMessage(Text(kNotANumber).arg(BoxName(box->accessibleName())));
+                return;
+            }
+        }
+        ShowMessage(Text(kRunFailed));
+        return;
+    }
+    M1 = first;
+    M2 = second;
+    curvature = sign;
+    (x ? endMomentsX_ : endMomentsY_) = true;
+}
+
+void TfrmColumn::btnKxClick() {
+    btnKClick(QLatin1Char('x'));
+}
+
+void TfrmColumn::btnKyClick() {
+    btnKClick(QLatin1Char('y'));
+}
+
+void TfrmColumn::btnKClick(QChar axis) {
+    const bool x = axis == QLatin1Char('x');
+    KEndDialog* dialog = KDialog();
+    dialog->setWindowTitle(KEndDialog::CaptionForAxis(axis));
+    if (dialog->exec() != QDialog::Accepted)
+        return;
+    (x ? element_.Kx : element_.Ky) = dialog->KValue();
+    (x ? edKx_ : edKy_)->setText(BoxNumberText(dialog->KValue()));
+}
+
+bool TfrmColumn::ReadBoxes() {
+    for (const NumberBox& entry : boxes_) {
+        Extended value = 0;
+        try {
+            value = ParseWithUnits(state_.Units, entry.Box->text().toStdString(), entry.Kind);
+        } catch (const ConversionError&) {
+            const QString name =
+                entry.Kind == qkRatio
+                    ? Text(kKName).arg(entry.Box == edKx_ ? QStringLiteral("Kx") : QStringLiteral("Ky"))
+                    : BoxName(entry.Label->text());
+            ShowMessage(Text(kNotANumber).arg(name));
+            entry.Box->setFocus();
+            return false;
+        }
+        if (entry.Kind == qkRatio && (value < kKMinimum || value > kKMaximum)) {
+            ShowMessage(Text(kKLimits).arg(
+                Text(kKName).arg(entry.Box == edKx_ ? QStringLiteral("Kx") : QStringLiteral("Ky"))));
+            entry.Box->setFocus();
+            return false;
+        }
+        if (entry.Box == edL_)
+            element_.L = value;
+        else if (entry.Box == edLbx_)
+            element_.Lbx = value;
+        else if (entry.Box == edLby_)
+            element_.Lby = value;
+        else if (entry.Box == edP_)
+            element_.P = value;
+        else if (entry.Box == edMx_)
+            element_.Mx = value;
+        else if (entry.Box == edMy_)
+            element_.My = value;
+        else if (entry.Box == edKx_)
+            element_.Kx = value;
+        else if (entry.Box == edKy_)
+            element_.Ky = value;
+    }
+    // The plate sizes count only for a plate-built section in analysis.
+    const SectionChoice choice = fraSelectProfile_->Choice();
+    if (choice.Tab != SectionTab::Plate || fraRunMode_->RunMode() != rmAnalysis)
+        return true;
+    const std::pair<const char*, const char*> plates[] = {
+        {"edD", "d"}, {"edTw", "tw"}, {"edBf", "bf"}, {"edTf", "tf"}};
+    for (const auto& [name, size] : plates) {
+        auto* box = fraSelectProfile_->findChild<QLineEdit*>(QString::fromLatin1(name));
+        if (box == nullptr)
+            continue;
+        try {
+            ParseWithUnits(state_.Units, box->text().toStdString(), qkLength);
+        } catch (const ConversionError&) {
+            ShowMessage(Text(kPlateNotANumber).arg(QString::fromLatin1(size)));
+            box->setFocus();
+            return false;
+        }
+    }
+    return true;
+}
+
+ColumnJob TfrmColumn::MakeJob() const {
+    ColumnJob job;
+    job.Mode = fraRunMode_->RunMode();
+    job.L = edL_->text().toStdString();
+    job.Lbx = edLbx_->text().toStdString();
+    job.Lby = edLby_->text().toStdString();
+    job.P = edP_->text().toStdString();
+    job.Mx = edMx_->text().toStdString();
+    job.My = edMy_->text().toStdString();
+    // What the K box shows is what the run uses: the dialog writes its K into the box, and a K
+    // typed by hand counts as well.
+    job.Kx = edKx_->text().toStdString();
+    job.Ky = edKy_->text().toStdString();
+    job.BracedX = element_.BracedX;
+    job.BracedY = element_.BracedY;
+    job.TransverseLoadX = element_.TransverseLoadX;
+    job.TransverseLoadY = element_.TransverseLoadY;
+    job.CmCaseX = element_.CmCaseX;
+    job.CmCaseY = element_.CmCaseY;
+    // The end moments are kept in internal units; the job holds them as typed in today's units.
+    const auto endMoments = [this](Extended M1, Extended M2, std::int8_t curvature) {
+        return EndMomentsInput{BoxNumberText(ToDisplayWithUnits(state_.Units, qkMoment, M1)).toStdString(),
+                               BoxNumberText(ToDisplayWithUnits(state_.Units, qkMoment, M2)).toStdString(),
+                               curvature};
+    };
+    if (endMomentsX_)
+        job.EndMomentsX = endMoments(element_.M1x, element_.M2x, element_.CurvatureX);
+    if (endMomentsY_)
+        job.EndMomentsY = endMoments(element_.M1y, element_.M2y, element_.CurvatureY);
+    // A name the list does not hold gives the cleared material, as the section frame does.
+    FindMaterial(state_.Materials, fraSelectProfile_->MaterialName(), job.Material);
+    job.Section = fraSelectProfile_->Choice();
+    return job;
+}
+
+bool TfrmColumn::bbtRunClick() {
+    if (!ReadBoxes())
+        return false;
+    Job job;
+    job.Kind = Workflow::Column;
+    job.Column = MakeJob();
+    job.Mode = job.Column.Mode;
+    job.Units = {state_.Units.LengthUnit, state_.Units.ForceUnit, state_.Units.Decimals,
+                 state_.Units.ShowZero};
+    job.LibraryPath = state_.MainLibrary.FileName;
+    job.MaterialPath = state_.MaterialFile;
+    job.MemberMaterial = fraSelectProfile_->MaterialName();
+
+    ColumnRunResult run;
+    ReportInfo report;
+    try {
+        run = RunColumn(job.Column, RunContext{state_.Units, state_.MainLibrary});
+        ChooseSectionPicture(run.Element, [this]() -> PictureMaker& { return *pictures_; });
+        report = BuildColumnReport(run);
+    } catch (const std::exception& error) {
+        ShowRunError(error, job.Column.Section);
+        return false;
+    }
+    element_ = run.Element;
+    lastJob_ = job;
+    TfrmOut* out = ReportWindow();
+    out->SetRunDetails(std::move(run.Candidates), std::move(job));
+    out->ShowReport(report);
+    return true;
+}
+
+void TfrmColumn::ShowRunError(const std::exception& error, const SectionChoice& choice) {
+    const QString detail = QString::fromStdString(error.what());
+    QString text = Text(kRunFailed);
+    if (const auto* fault = dynamic_cast<const SectionArithmeticError*>(&error)) {
+        const QString section = QString::fromStdString(fault->Section());
+        text = fault->Table().empty()
+                   ? Text(kPlateSectionFault).arg(section)
+                   : Text(kSectionFault).arg(section, QString::fromStdString(fault->Table()));
+    } else if (dynamic_cast<const ArithmeticError*>(&error) != nullptr && choice.Tab == SectionTab::Plate) {
+        text = Text(kNoPlateSection);
+    }
+    ShowMessage(text + QStringLiteral("\n\n") + detail);
+}
+
+void TfrmColumn::ShowMessage(const QString& text) {
+    QMessageBox box(QMessageBox::Warning, Text(kCaption), text, QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("msgColumn"));
+    box.exec();
+}
+
+TfrmOut* TfrmColumn::ReportWindow() {
+    if (auto* registered = Registered<TfrmOut>("TfrmOut"))
+        return registered;
+    if (!ownReport_)
+        ownReport_ = std::make_unique<TfrmOut>();
+    return ownReport_.get();
+}
+
+CbCmDialog* TfrmColumn::EndMomentDialog() {
+    if (auto* registered = Registered<CbCmDialog>("TfrmCbCm"))
+        return registered;
+    if (!ownEndMoments_)
+        ownEndMoments_ = std::make_unique<CbCmDialog>(state_.Units);
+    return ownEndMoments_.get();
+}
+
+CmComputeDialog* TfrmColumn::CmCaseDialog() {
+    if (auto* registered = Registered<CmComputeDialog>("TfrmCmCompute"))
+        return registered;
+    if (!ownCmCase_)
+        ownCmCase_ = std::make_unique<CmComputeDialog>();
+    return ownCmCase_.get();
+}
+
+KEndDialog* TfrmColumn::KDialog() {
+    if (auto* registered = Registered<KEndDialog>("TfrmKEnd"))
+        return registered;
+    if (!ownK_)
+        ownK_ = std::make_unique<KEndDialog>();
+    return ownK_.get();
+}
+
+void RegisterColumnWindow(std::vector<WindowSlot>& windowSlots) {
+    SetWindowFactory(windowSlots, QStringLiteral("TfrmColumn"), [](WindowContext& context) {
+        return std::make_unique<TfrmColumn>(context.State, &context.Windows);
+    });
+}
+
+} // namespace orvex

@@ -1,0 +1,146 @@
+#pragma once
+
+#include "ProgramState.h"
+#include "StartUp.h"
+#include "workflows/JobFile.h"
+#include "workflows/RunTypes.h"
+
+#include <QDialog>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvex {
+
+class CbCmDialog;
+class CmComputeDialog;
+class KEndDialog;
+class QtPictureMaker;
+class RunModeFrame;
+class SectionSelectFrame;
+class TfrmOut;
+class UnitsFrame;
+
+// The column window: the data of one column under axial force and bending about both axes, a run
+// of the check of a chosen section (analysis) or of the search of a chosen table (design), and its
+// report. It is made once and keeps everything typed and chosen between showings.
+class TfrmColumn : public QDialog {
+    Q_OBJECT
+
+  public:
+    // `windows` holds the report window and the coefficient dialogs made at start-up; a window it
+    // lacks is made here the first time it is needed.
+    explicit TfrmColumn(ProgramState& state, const WindowRegistry* windows = nullptr,
+                        QWidget* parent = nullptr);
+    ~TfrmColumn() override;
+
+    // Frames the clicked mode button and offers the section choice and run caption of that mode.
+    void btnRunModeClick(QAbstractButton* button);
+    // Bracing from the two lists; shows per axis either the fixed Cm text of a frame free to sway
+    // or the transverse-load box and the Cm button of a braced one.
+    void cbBracedChange();
+    void chkCmClick();
+    void btnCmxClick();
+    void btnCmyClick();
+    void btnKxClick();
+    void btnKyClick();
+    // Reads the boxes, runs the column through the workflow and shows its report. A box that does
+    // not hold a number, or a run that cannot be carried out, is told in a message box and shows
+    // no report; every box keeps its text. True when a report was shown.
+    bool bbtRunClick();
+
+    // The column as the last run (or the last coefficient change) left it, internal units.
+    const TElement& Element() const { return element_; }
+    // The job of the last run that reached its report.
+    const std::optional<Job>& LastJob() const { return lastJob_; }
+    // The report window the runs end in.
+    TfrmOut* ReportWindow();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+
+  private:
+    struct NumberBox {
+        QLineEdit* Box;
+        QLabel* Label;
+        TQuantityKind Kind;
+    };
+
+    void BuildControls();
+    QGroupBox* BuildLengthGroup();
+    QGroupBox* BuildLoadGroup();
+    QGroupBox* BuildKGroup();
+    QGroupBox* BuildBracingGroup();
+    QGroupBox* BuildCmGroup();
+    QLineEdit* AddNumberBox(QGroupBox* group, const char* name, const char* label, const char* text,
+                            int maxLength, double maximum, TQuantityKind kind);
+    void FormCreate();
+    void btnCmClick(QChar axis);
+    void btnKClick(QChar axis);
+
+    // Reads every number box into the element; false, after telling the person, when one cannot
+    // be read or lies outside its limits.
+    bool ReadBoxes();
+    ColumnJob MakeJob() const;
+    void ShowRunError(const std::exception& error, const SectionChoice& choice);
+    void ShowMessage(const QString& text);
+
+    CbCmDialog* EndMomentDialog();
+    CmComputeDialog* CmCaseDialog();
+    KEndDialog* KDialog();
+    template <class Dialog> Dialog* Registered(const char* name) const;
+
+    ProgramState& state_;
+    const WindowRegistry* windows_;
+    TElement element_;
+    // Whether the end-moment dialog was confirmed for the axis: before that, a run has no end
+    // moments to read.
+    bool endMomentsX_ = false;
+    bool endMomentsY_ = false;
+    std::optional<Job> lastJob_;
+
+    SectionSelectFrame* fraSelectProfile_ = nullptr;
+    RunModeFrame* fraRunMode_ = nullptr;
+    UnitsFrame* fraUnits_ = nullptr;
+    std::vector<NumberBox> boxes_;
+    QLineEdit* edL_ = nullptr;
+    QLineEdit* edLbx_ = nullptr;
+    QLineEdit* edLby_ = nullptr;
+    QLineEdit* edP_ = nullptr;
+    QLineEdit* edMx_ = nullptr;
+    QLineEdit* edMy_ = nullptr;
+    QLineEdit* edKx_ = nullptr;
+    QLineEdit* edKy_ = nullptr;
+    QPushButton* btnKx_ = nullptr;
+    QPushButton* btnKy_ = nullptr;
+    QComboBox* cbBracedX_ = nullptr;
+    QComboBox* cbBracedY_ = nullptr;
+    QLabel* lblCmx_ = nullptr;
+    QLabel* lblCmy_ = nullptr;
+    QCheckBox* chkCmX_ = nullptr;
+    QCheckBox* chkCmY_ = nullptr;
+    QPushButton* btnCmx_ = nullptr;
+    QPushButton* btnCmy_ = nullptr;
+    QPushButton* bbtRun_ = nullptr;
+
+    // Made here only when start-up made none.
+    std::unique_ptr<TfrmOut> ownReport_;
+    std::unique_ptr<CbCmDialog> ownEndMoments_;
+    std::unique_ptr<CmComputeDialog> ownCmCase_;
+    std::unique_ptr<KEndDialog> ownK_;
+    std::unique_ptr<QtPictureMaker> pictures_;
+};
+
+// Gives start-up the column window, made under the name "TfrmColumn".
+void RegisterColumnWindow(std::vector<WindowSlot>& windowSlots);
+
+} // namespace orvex
