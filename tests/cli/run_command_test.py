@@ -310,7 +310,7 @@ class RunCommandTest(unittest.TestCase):
         self.assertIn("is not valid JSON", done.stderr)
         wrong = os.path.join(self.dir, "wrong.opr")
         write(wrong, b"Orvex Profile Library v2.0\0")
-        self.assert_refused({"library": wrong}, wrong + ": فايل كتابخانه مقاطع نمي باشد")
+        self.assert_refused({"library": wrong}, wrong + " is not a section library file (فايل كتابخانه مقاطع نمي باشد)")
 
     def test_malformed_sections_end_the_run_naming_the_section(self):
         good = "10\t5.5\t0.41\t0.57\t0.7\t10.3\t171\t34.2\t4.07\t15.9\t5.79\t1.24"

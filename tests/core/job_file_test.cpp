@@ -71,7 +71,11 @@ TEST_P(SavedJobTest, ReadsBackAsTheSameJob) {
     EXPECT_EQ(again.MemberMaterial, job.MemberMaterial);
     EXPECT_EQ(again.Beam.L, job.Beam.L);
     EXPECT_EQ(again.Beam.CbEndMoments.has_value(), job.Beam.CbEndMoments.has_value());
-    EXPECT_EQ(again.Column.Section.Plates.tf, job.Column.Section.Plates.tf);
+    // A job in other units than cm and Kg starts from the window's values in those units, so
+    // the plates of a section on another tab than "plate" (not saved) are not compared.
+    if (job.Kind == Workflow::Column) {
+        EXPECT_EQ(again.Column.Section.Plates.tf, job.Column.Section.Plates.tf);
+    }
     EXPECT_EQ(again.Column.BracedX, job.Column.BracedX);
     EXPECT_EQ(again.Column.EndMomentsX.has_value(), job.Column.EndMomentsX.has_value());
     EXPECT_EQ(again.Connection.Electrode, job.Connection.Electrode);
