@@ -120,11 +120,30 @@ RunOutcome Run(const Job& job, const orvex::RunContext& context) {
     return outcome;
 }
 
+// A job given as "-" on standard input, with the bound of a job file.
+std::string ReadStandardInput() {
+    std::string text(orvex::kMaxJobFileBytes + 1, '\0');
+    std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (std::cin.bad())
+        throw orvex::FileError("cannot read standard input");
+    text.resize(static_cast<std::size_t>(std::cin.gcount()));
+    if (text.size() > orvex::kMaxJobFileBytes)
+        throw orvex::FileError("cannot read standard input: a job file is at most " +
+                               std::to_string(orvex::kMaxJobFileBytes) + " bytes");
+    return text;
+}
+
 void RunJob(const RunOptions& options) {
-    Job job = orvex::ReadJobText(orvex::ReadFileBounded(options.JobPath, orvex::kMaxJobFileBytes, "job"),
+    const bool standardInput = options.JobPath == "-";
+    Job job =
+        standardInput
+            ? orvex::ReadJobText(ReadStandardInput(), "on standard input")
+            : orvex::ReadJobText(orvex::ReadFileBounded(options.JobPath, orvex::kMaxJobFileBytes, "job"),
                                  options.JobPath);
-    // A job names its files as seen from its own folder, wherever it is run from.
-    orvex::ResolveJobPaths(job, std::filesystem::path(options.JobPath).parent_path().string());
+    // A job names its files as seen from its own folder (standard input: the current folder),
+    // wherever it is run from.
+    if (!standardInput)
+        orvex::ResolveJobPaths(job, std::filesystem::path(options.JobPath).parent_path().string());
 
     const std::string programDir = ProgramDirectory();
     // The library is large; keep it off the stack.
@@ -169,7 +188,8 @@ void AddRunCommand(CLI::App& app) {
         "The job file's keys, their defaults and units: docs/job-format.md; the result object, exit codes "
         "and messages: docs/orvexcalc.md; example jobs: examples/.");
     run->add_option("JOB", options->JobPath,
-                    "the job file (JSON; library and material paths relative to its folder)")
+                    "the job file (JSON; - for standard input); its library and material paths are relative "
+                    "to its folder")
         ->required();
     run->add_option("--format", options->Format, "json (default), text or rtf")
         ->check(CLI::IsMember({"json", "text", "rtf"}))

@@ -288,6 +288,15 @@ class RunCommandTest(unittest.TestCase):
                                       cwd=elsewhere, timeout=60)
                 self.assertEqual((done.returncode, done.stderr), (0, ""))
                 self.assertEqual(json.loads(done.stdout)["element"]["SectionName"], "ONLY")
+        # a job on standard input names its files from the current folder
+        done = subprocess.run([ORVEXCALC, "run", "-"], input=json.dumps({"mode": "analysis", "library": "lib/mine.opr",
+                                                                         "materials": "materials.oum"}),
+                              capture_output=True, encoding="utf-8", cwd=folder, timeout=60)
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        self.assertEqual(json.loads(done.stdout)["element"]["SectionName"], "ONLY")
+        done = subprocess.run([ORVEXCALC, "run", "-"], input="[", capture_output=True, encoding="utf-8", timeout=60)
+        self.assertEqual((done.returncode, done.stdout), (2, ""))
+        self.assertTrue(done.stderr.startswith("orvexcalc: the job on standard input is not valid JSON: "), done.stderr)
         # a path that is not there names the file as resolved
         write(os.path.join(folder, "missing.json"), json.dumps({"materials": "none.oum"}))
         done = subprocess.run([ORVEXCALC, "run", os.path.join(folder, "missing.json")], capture_output=True,

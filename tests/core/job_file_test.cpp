@@ -290,6 +290,9 @@ TEST(JobTextTest, ParseErrorsWithoutTheJsonLibrarysPrefix) {
         ReadJobText("{ not json", "job.json"), Error,
         "the job job.json is not valid JSON: parse error at line 1, column 4: syntax error while "
         "parsing object key - invalid literal; last read: '{ no'; expected string literal");
+    // a number beyond a double is refused as the text it is, not as a fault of the program
+    EXPECT_THROW_MESSAGE(ReadJobText(R"({"member": {"L": 1e400}})", "job.json"), Error,
+                         "the job job.json is not valid JSON: number overflow parsing '1e400'");
 }
 
 } // namespace

@@ -404,7 +404,7 @@ Job ReadJobText(const std::string& text, const std::string& path) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) { // a syntax error, or a number beyond the range of a double
         // Without the JSON library's own "[json.exception.parse_error.101] " prefix.
         std::string reason = e.what();
         if (const std::size_t end = reason.find("] ");
