@@ -57,9 +57,24 @@ TextEncoding ParseEncoding(const std::string& text) {
     return SameNameIgnoringCase(text, "utf-8") ? TextEncoding::Utf8 : TextEncoding::Windows1256;
 }
 
+// `library show` also takes the index that `library list` prints; a table named by digits wins.
+std::size_t TableByNameOrIndex(const TProfileLib& lib, const std::string& typed) {
+    if (const std::optional<std::size_t> index = FindTableIndex(lib, typed))
+        return *index;
+    const bool digits =
+        !typed.empty() && typed.size() < 3 && typed.find_first_not_of("0123456789") == std::string::npos;
+    if (digits && std::stoul(typed) < lib.TableCount)
+        return std::stoul(typed);
+    if (digits && lib.TableCount > 0)
+        throw Error("the library " + lib.FileName + " has no table named \"" + typed + "\" and no table " +
+                    typed + " (its tables are 0 to " + std::to_string(lib.TableCount - 1) + ")");
+    return RequireTable(lib, typed);
+}
+
 void Show(const ExchangeOptions& options) {
     const auto lib = ReadLibrary(options.Library);
-    orvexcalc::WriteCommandOutput("-", ReadableText(ExportTable(*lib, options.Table)));
+    const std::string text = ExportTableText(lib->Tables[TableByNameOrIndex(*lib, options.Table)]);
+    orvexcalc::WriteCommandOutput("-", ReadableText(text));
 }
 
 void Export(const ExchangeOptions& options) {
@@ -96,7 +111,8 @@ void AddLibraryExchangeCommands(CLI::App& library) {
     CLI::App* show = library.add_subcommand("show", "Print one table as the tab-separated text of the export "
                                                     "(UTF-8, LF line ends)");
     show->add_option("LIB", options->Library, "section library file (.opr)")->required();
-    show->add_option("TABLE", options->Table, "table name")->required();
+    show->add_option("TABLE", options->Table, "table name, or its index as library list prints it")
+        ->required();
     show->callback([options] { Show(*options); });
 
     CLI::App* exportCommand = library.add_subcommand(

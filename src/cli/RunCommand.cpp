@@ -42,9 +42,12 @@ struct RunOptions {
 
 orvex::TMaterial ResolveMaterial(const orvex::MaterialList& materials, const std::string& name) {
     orvex::TMaterial material;
-    if (!orvex::FindMaterial(materials, name, material))
-        throw orvex::Error("no material named \"" + name + "\"");
-    return material;
+    if (orvex::FindMaterial(materials, name, material))
+        return material;
+    std::string names;
+    for (const orvex::MaterialRow& row : materials.Rows)
+        names += (names.empty() ? "\"" : ", \"") + row.Name + "\"";
+    throw orvex::Error("no material named \"" + name + "\"; the materials are " + names);
 }
 
 // A design run lists the sections its search tried.
@@ -117,9 +120,30 @@ RunOutcome Run(const Job& job, const orvex::RunContext& context) {
     return outcome;
 }
 
+// A job given as "-" on standard input, with the bound of a job file.
+std::string ReadStandardInput() {
+    std::string text(orvex::kMaxJobFileBytes + 1, '\0');
+    std::cin.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (std::cin.bad())
+        throw orvex::FileError("cannot read standard input");
+    text.resize(static_cast<std::size_t>(std::cin.gcount()));
+    if (text.size() > orvex::kMaxJobFileBytes)
+        throw orvex::FileError("cannot read standard input: a job file is at most " +
+                               std::to_string(orvex::kMaxJobFileBytes) + " bytes");
+    return text;
+}
+
 void RunJob(const RunOptions& options) {
-    Job job = orvex::ReadJobText(orvex::ReadFileBounded(options.JobPath, orvex::kMaxJobFileBytes, "job"),
+    const bool standardInput = options.JobPath == "-";
+    Job job =
+        standardInput
+            ? orvex::ReadJobText(ReadStandardInput(), "on standard input")
+            : orvex::ReadJobText(orvex::ReadFileBounded(options.JobPath, orvex::kMaxJobFileBytes, "job"),
                                  options.JobPath);
+    // A job names its files as seen from its own folder (standard input: the current folder),
+    // wherever it is run from.
+    if (!standardInput)
+        orvex::ResolveJobPaths(job, std::filesystem::path(options.JobPath).parent_path().string());
 
     const std::string programDir = ProgramDirectory();
     // The library is large; keep it off the stack.
@@ -152,6 +176,9 @@ void RunJob(const RunOptions& options) {
         bytes = orvex::WriteRtf(outcome.Report.Document);
 
     WriteCommandOutput(options.Output, bytes);
+    // After the run: a job that cannot be run gets its one line of error alone.
+    for (const std::string& warning : job.Warnings)
+        std::cerr << "orvexcalc: warning: " << warning << "\n";
 }
 
 } // namespace
@@ -159,7 +186,13 @@ void RunJob(const RunOptions& options) {
 void AddRunCommand(CLI::App& app) {
     auto options = std::make_shared<RunOptions>();
     CLI::App* run = app.add_subcommand("run", "Run one beam, column or connection job");
-    run->add_option("JOB", options->JobPath, "the job file (JSON)")->required();
+    run->footer(
+        "The job file's keys, their defaults and units: docs/job-format.md; the result object, exit codes "
+        "and messages: docs/orvexcalc.md; example jobs: examples/.");
+    run->add_option("JOB", options->JobPath,
+                    "the job file (JSON; - for standard input); its library and material paths are relative "
+                    "to its folder")
+        ->required();
     run->add_option("--format", options->Format, "json (default), text, rtf or pdf")
         ->check(CLI::IsMember({"json", "text", "rtf", "pdf"}))
         ->multi_option_policy(CLI::MultiOptionPolicy::TakeLast); // a later choice overrides a default one

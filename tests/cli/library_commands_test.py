@@ -62,7 +62,7 @@ class LibraryCommandsTest(unittest.TestCase):
         write(not_a_library, "Orvex Profile Library v2.0 and more")
         write(os.path.join(self.src, "library.tsv"), "pkQ\tX\ttables/IPE.tsv\t-\n")
         cases = [
-            (("library", "list", not_a_library), f"orvexcalc: {not_a_library}: {NOT_A_LIBRARY}\n"),
+            (("library", "list", not_a_library), f"orvexcalc: {not_a_library} is not a section library file ({NOT_A_LIBRARY})\n"),
             (("library", "list", os.path.join(self.dir, "none.opr")),
              f"orvexcalc: cannot open {self.dir}/none.opr: No such file or directory\n"),
             (("library", "build", self.src, "-o", self.lib),

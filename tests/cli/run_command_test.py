@@ -257,6 +257,127 @@ class RunCommandTest(unittest.TestCase):
         self.assertIn(NO_RESULT, texts)
         self.assertNotIn("table", [item["type"] for item in r["document"]])
 
+    def test_defaults_in_other_units_give_the_same_element(self):
+        # a key the job leaves out is the window's initial physical value, whatever the units
+        jobs = [{"workflow": "beam"}, {"workflow": "column"}, {"workflow": "connection"},
+                {"workflow": "beam", "mode": "analysis"},
+                {"workflow": "column", "mode": "analysis", "member": {"section": {"tab": "plate"}}},
+                {"workflow": "connection", "mode": "analysis"}]
+        for job in jobs:
+            reference = self.result(job)
+            for units in ({"length": "m", "force": "Ton"}, {"length": "mm", "force": "N"}):
+                with self.subTest(job=job, units=units):
+                    r = self.result(dict(job, units=units))
+                    self.assertEqual(r["found"], reference["found"])
+                    for key in ("element", "connection"):
+                        self.assert_same_values(r.get(key), reference.get(key))
+
+    def assert_same_values(self, value, expected):
+        if isinstance(expected, dict):
+            self.assertEqual(set(value), set(expected))
+            for key in expected:
+                self.assert_same_values(value[key], expected[key])
+        elif isinstance(expected, float):
+            self.assertAlmostEqual(value, expected, delta=1e-9 * abs(expected))
+        else:
+            self.assertEqual(value, expected)
+
+    def test_relative_paths_are_taken_from_the_jobs_folder(self):
+        # a job beside its library and material file, run from another folder
+        lib = self.library(["ONLY\t30\t15\t0.71\t1.07\t1.5\t53.8\t8356\t557\t12.5\t604\t80.5\t3.35"])
+        folder = os.path.join(self.dir, "project")
+        os.makedirs(os.path.join(folder, "lib"))
+        shutil.copy(lib, os.path.join(folder, "lib", "mine.opr"))
+        shutil.copy(self.materials, os.path.join(folder, "materials.oum"))
+        write(os.path.join(folder, "job.json"),
+              json.dumps({"mode": "analysis", "library": "lib/mine.opr", "materials": "materials.oum"}))
+        elsewhere = os.path.join(self.dir, "elsewhere")
+        os.makedirs(elsewhere)
+        for job_path in (os.path.join(folder, "job.json"), os.path.join("..", "project", "job.json")):
+            with self.subTest(job=job_path):
+                done = subprocess.run([ORVEXCALC, "run", job_path], capture_output=True, encoding="utf-8",
+                                      cwd=elsewhere, timeout=60)
+                self.assertEqual((done.returncode, done.stderr), (0, ""))
+                self.assertEqual(json.loads(done.stdout)["element"]["SectionName"], "ONLY")
+        # a job on standard input names its files from the current folder
+        done = subprocess.run([ORVEXCALC, "run", "-"], input=json.dumps({"mode": "analysis", "library": "lib/mine.opr",
+                                                                         "materials": "materials.oum"}),
+                              capture_output=True, encoding="utf-8", cwd=folder, timeout=60)
+        self.assertEqual((done.returncode, done.stderr), (0, ""))
+        self.assertEqual(json.loads(done.stdout)["element"]["SectionName"], "ONLY")
+        done = subprocess.run([ORVEXCALC, "run", "-"], input="[", capture_output=True, encoding="utf-8", timeout=60)
+        self.assertEqual((done.returncode, done.stdout), (2, ""))
+        self.assertTrue(done.stderr.startswith("orvexcalc: the job on standard input is not valid JSON: "), done.stderr)
+        # a path that is not there names the file as resolved
+        write(os.path.join(folder, "missing.json"), json.dumps({"materials": "none.oum"}))
+        done = subprocess.run([ORVEXCALC, "run", os.path.join(folder, "missing.json")], capture_output=True,
+                              encoding="utf-8", cwd=elsewhere, timeout=60)
+        self.assertEqual((done.returncode, done.stderr),
+                         (2, f"orvexcalc: cannot open the material file {os.path.join(folder, 'none.oum')}: "
+                             "no such file\n"))
+
+    def test_ignored_keys_are_warned_and_the_run_goes_on(self):
+        cases = [
+            ({"member": {"section": {"table": "IPE", "name": "IPE300"}}},
+             ['"member.section.name" is ignored: a design searches the whole table']),
+            ({"mode": "analysis", "member": {"section": {"tab": "rolled", "flangeWebContinuous": False}}},
+             ['"member.section.flangeWebContinuous" is ignored: a rolled section\'s flanges and web are continuous']),
+            ({"workflow": "column", "member": {"section": {"tab": "composite", "plates": {"d": 40}}}},
+             ['"member.section.plates" is ignored: a design searches a table']),
+        ]
+        for job, warnings in cases:
+            with self.subTest(job=job):
+                done = self.run_job(job)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(done.stderr, "".join(f"orvexcalc: warning: {w}\n" for w in warnings))
+                self.assertTrue(json.loads(done.stdout)["found"])
+
+    def test_messages_say_what_to_do(self):
+        def run(*args):
+            done = self.run_orvexcalc(*args)
+            return done.returncode, done.stdout, done.stderr
+
+        job = os.path.join(self.dir, "job.json")
+        write(job, "{}")
+        lib = os.path.join(os.path.dirname(ORVEXCALC), "OrvexMainProfile.OPR")
+        cases = [
+            (("frobnicate",), 'orvexcalc: unknown command "frobnicate" (orvexcalc --help lists the commands)\n'),
+            (("library", "frob", "x"), 'orvexcalc: unknown command "library frob" (orvexcalc --help lists the commands)\n'),
+            ((), "orvexcalc: a command is required (see orvexcalc --help)\n"),
+            (("library",), "orvexcalc: a command is required (see orvexcalc library --help)\n"),
+            (("run",), "orvexcalc: JOB is required (see orvexcalc run --help)\n"),
+            (("run", job, "-o", "a", "-o", "b"), "orvexcalc: -o (--output) given twice (see orvexcalc run --help)\n"),
+            (("library", "show", lib, "16"),
+             f'orvexcalc: the library {lib} has no table named "16" and no table 16 (its tables are 0 to 15)\n'),
+        ]
+        for args, message in cases:
+            with self.subTest(args=args):
+                self.assertEqual(run(*args), (2, "", message))
+        # an unknown material lists the ones there are
+        self.assert_refused({"member": {"material": "St 99"}},
+                            'orvexcalc: no material named "St 99"; the materials are "St 33", "St 34", "St 37", '
+                            '"St 42", "St 52"\n')
+        # a job that is not JSON, without the JSON library's own prefix
+        write(job, "{ not json")
+        self.assertEqual(run("run", job), (2, "", f"orvexcalc: the job {job} is not valid JSON: parse error at "
+                                                  "line 1, column 4: syntax error while parsing object key - invalid "
+                                                  "literal; last read: '{ no'; expected string literal\n"))
+        # library show takes the index library list prints
+        listing = run("library", "list", lib)[1].splitlines()
+        index, _, name = listing[13].split("\t")[:3]
+        self.assertEqual(run("library", "show", lib, index), run("library", "show", lib, name))
+        self.assertTrue(run("library", "show", lib, index)[1].startswith("NAME\t"))
+
+    def test_materials_list(self):
+        standard = ["St 33\t1900\t3300\t2100000", "St 34\t2100\t3400\t2100000", "St 37\t2400\t3700\t2100000",
+                    "St 42\t2600\t4200\t2100000", "St 52\t3600\t5200\t2100000"]
+        done = self.run_orvexcalc("materials", "list", "--file", self.materials)
+        self.assertEqual((done.returncode, done.stdout, done.stderr), (0, "\n".join(standard) + "\n", ""))
+        missing = os.path.join(self.dir, "none.oum")
+        done = self.run_orvexcalc("materials", "list", "--file", missing)
+        self.assertEqual((done.returncode, done.stdout, done.stderr),
+                         (2, "", f"orvexcalc: cannot open the material file {missing}: no such file\n"))
+
     # --- formats and output files --------------------------------------------------------------
 
     def test_text_and_rtf_reports(self):
@@ -355,7 +476,7 @@ class RunCommandTest(unittest.TestCase):
         self.assertIn("is not valid JSON", done.stderr)
         wrong = os.path.join(self.dir, "wrong.opr")
         write(wrong, b"Orvex Profile Library v2.0\0")
-        self.assert_refused({"library": wrong}, wrong + ": فايل كتابخانه مقاطع نمي باشد")
+        self.assert_refused({"library": wrong}, wrong + " is not a section library file (فايل كتابخانه مقاطع نمي باشد)")
 
     def test_a_material_record_out_of_range_is_skipped(self):
         # "Huge" has Fy = 2^1400, a valid 80-bit number beyond a double; "Mine" beside it is good.

@@ -1,6 +1,7 @@
 // The RTF and plain-text forms of a document. The RTF checks are light: whether a word processor
 // reads the file as meant is checked by the LibreOffice round trip.
 
+#include "model/CalcLog.h"
 #include "report/RtfWriter.h"
 #include "report/TextWriter.h"
 #include "support/ReportFixtures.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 using namespace orvex;
 
@@ -123,6 +125,29 @@ TEST(RtfWriter, WholeReportIsBalancedAsciiWithTableRulesAndPictures) {
     EXPECT_EQ(Count(rtf, "\\intbl"), 1u + 1u + 7u + 7u); // name, picture, and the two columns of values
     // the header picture and the whole one; the damaged one leaves an empty paragraph
     EXPECT_EQ(Count(rtf, "{\\pict\\pngblip\\picw64\\pich64\\picwgoal960\\pichgoal960\n89504e470d0a1a0a"), 2u);
+}
+
+// A page never ends on a title or a heading: each is kept with the paragraph after it, and so
+// are the rules that frame a block's title.
+TEST(RtfWriter, TitlesAndHeadingsAreKeptWithTheNextParagraph) {
+    ReportDocument document;
+    document.AddLine("title", TextStyle::MainHeading, ParaStyle::Centered);
+    document.AddRule();
+    document.AddLine("units", TextStyle::NormalText, ParaStyle::Left);
+    CalcLog log;
+    log.Add("-heading");
+    log.Add("value");
+    log.Add("*failed");
+    document.AddLogBlock(log, "block");
+    document.AddRule();
+    const std::string rtf = WriteRtf(document);
+
+    // each paragraph's start, in order, and whether it keeps with the next
+    std::vector<bool> kept;
+    for (auto at = rtf.find("\\pard\\plain"); at != std::string::npos; at = rtf.find("\\pard\\plain", at + 1))
+        kept.push_back(rtf.compare(at + 11, 6, "\\keepn") == 0);
+    // title, rule, units, rule, block title, rule, heading, value, failed, rule
+    EXPECT_EQ(kept, (std::vector<bool>{true, true, false, true, true, true, true, false, false, false}));
 }
 
 TEST(TextWriter, OneItemALineAndTablesCellByCell) {

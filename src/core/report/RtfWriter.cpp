@@ -128,18 +128,21 @@ void AppendPictureData(std::string& out, const ReportPicture& picture) {
     out += "\n}";
 }
 
-// Paragraph start; `inTable` for paragraphs inside a table cell.
-void AppendParagraphStart(std::string& out, ParaStyle para, bool inTable) {
+// Paragraph start; `inTable` for paragraphs inside a table cell; `keepWithNext` keeps the paragraph
+// on the page of the one after it.
+void AppendParagraphStart(std::string& out, ParaStyle para, bool inTable, bool keepWithNext = false) {
     out += "\\pard\\plain";
     if (inTable)
         out += "\\intbl";
+    if (keepWithNext)
+        out += "\\keepn";
     out += "\\ltrpar";
     out += Alignment(para);
 }
 
 // A paragraph without its ending control (\par or \cell).
-void AppendBody(std::string& out, const ReportLine& line, bool inTable) {
-    AppendParagraphStart(out, line.Para, inTable);
+void AppendBody(std::string& out, const ReportLine& line, bool inTable, bool keepWithNext = false) {
+    AppendParagraphStart(out, line.Para, inTable, keepWithNext);
     const std::string format = CharacterFormat(line.Style);
     out += format; // for the paragraph mark, which sets the height of an empty line
     out += ' ';
@@ -152,25 +155,26 @@ void AppendBody(std::string& out, const ReportPicture& picture, bool inTable) {
     AppendPictureData(out, picture);
 }
 
-void AppendItem(std::string& out, const ReportLine& line) {
-    AppendBody(out, line, false);
+void AppendItem(std::string& out, const ReportLine& line, bool keepWithNext) {
+    AppendBody(out, line, false, keepWithNext);
     out += "\\par\n";
 }
 
-void AppendItem(std::string& out, const ReportPicture& picture) {
+void AppendItem(std::string& out, const ReportPicture& picture, bool) {
     AppendBody(out, picture, false);
     out += "\\par\n";
 }
 
-void AppendItem(std::string& out, const ReportRule&) {
-    out += "\\pard\\plain\\ltrpar\\sb40\\sa80\\brdrb\\brdrs\\brdrw15\\brsp20\\fs8\\par\n";
+void AppendItem(std::string& out, const ReportRule&, bool keepWithNext) {
+    out += keepWithNext ? "\\pard\\plain\\keepn" : "\\pard\\plain";
+    out += "\\ltrpar\\sb40\\sa80\\brdrb\\brdrs\\brdrw15\\brsp20\\fs8\\par\n";
 }
 
 std::string BorderWidth(int pixels) {
     return "\\brdrs\\brdrw" + std::to_string(std::max(pixels, 1) * kTwipsPerPixel);
 }
 
-void AppendItem(std::string& out, const ReportTable& table) {
+void AppendItem(std::string& out, const ReportTable& table, bool) {
     if (table.Rows <= 0 || table.Columns <= 0)
         return;
     const std::string outer = BorderWidth(table.BorderWidth);
@@ -200,6 +204,23 @@ void AppendItem(std::string& out, const ReportTable& table) {
     out += "\\pard\\plain\n";
 }
 
+bool IsHeading(const ReportItem& item) {
+    const auto* line = std::get_if<ReportLine>(&item);
+    return line != nullptr && (line->Style == TextStyle::MainHeading ||
+                               line->Style == TextStyle::MajorHeading || line->Style == TextStyle::Heading3);
+}
+
+// A title or heading stays on the page of what follows it, and so do the rules that frame a
+// title: a page never ends on a heading.
+bool KeepsWithNext(const std::vector<ReportItem>& items, std::size_t at) {
+    if (at + 1 >= items.size())
+        return false;
+    if (IsHeading(items[at]))
+        return true;
+    return std::holds_alternative<ReportRule>(items[at]) &&
+           (IsHeading(items[at + 1]) || (at > 0 && IsHeading(items[at - 1])));
+}
+
 } // namespace
 
 std::string WriteRtf(const ReportDocument& document) {
@@ -207,8 +228,11 @@ std::string WriteRtf(const ReportDocument& document) {
     out += "\\paperw" + std::to_string(kPageWidth) + "\\paperh" + std::to_string(kPageHeight) + "\\margl" +
            std::to_string(kMargin) + "\\margr" + std::to_string(kMargin) + "\\margt" +
            std::to_string(kMargin) + "\\margb" + std::to_string(kMargin) + "\\viewkind4\n";
-    for (const ReportItem& item : document.Items())
-        std::visit([&out](const auto& i) { AppendItem(out, i); }, item);
+    const auto& items = document.Items();
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        const bool keepWithNext = KeepsWithNext(items, at);
+        std::visit([&](const auto& item) { AppendItem(out, item, keepWithNext); }, items[at]);
+    }
     out += "}\n";
     return out;
 }

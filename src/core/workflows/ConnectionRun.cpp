@@ -28,6 +28,30 @@ std::size_t ChooseAngleTable(const TProfileLib& lib, const std::string& name) {
 
 } // namespace
 
+int ElectrodeIndex(const std::string& name) {
+    for (int i = 0; i < 4; ++i)
+        if (name == kElectrodeNames[i])
+            return i;
+    return -1;
+}
+
+std::string ConnectionQualityItem(const std::string& text) {
+    Extended value = 0;
+    try {
+        value = ParseNumber(text);
+    } catch (const ConversionError&) {
+        return "";
+    }
+    for (const char* item : kQualityNames)
+        if (ParseNumber(item) == value)
+            return item;
+    return "";
+}
+
+bool IsConnectionQuality(const std::string& text) {
+    return !ConnectionQualityItem(text).empty();
+}
+
 ConnectionRunResult RunConnection(const ConnectionJob& job, const RunContext& context) {
     const TUnits& units = context.Units;
     TProfileLib& lib = context.Library;

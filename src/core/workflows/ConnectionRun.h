@@ -35,6 +35,16 @@ struct ConnectionJob {
 };
 
 inline constexpr const char* kElectrodeNames[4] = {"E60 xx", "E70 xx", "E80 xx", "E100 xx"};
+// The weld quality factor list's items.
+inline constexpr const char* kQualityNames[3] = {"0.75", "0.85", "1.0"};
+
+// The index in kElectrodeNames of `name` (exactly as listed), or -1 for a name not listed.
+int ElectrodeIndex(const std::string& name);
+
+// The quality factor list's item that `text` denotes when read as a typed number ("1" and
+// "1.00" denote "1.0"), or an empty text when it denotes none of them.
+std::string ConnectionQualityItem(const std::string& text);
+bool IsConnectionQuality(const std::string& text);
 
 // Fills the connection from the job (beam and column from their choices, the angle length from
 // the column, the weld data) and runs the check of the chosen angle (analysis) or the search of

@@ -1,10 +1,16 @@
 #include "workflows/EndMoments.h"
 
+#include "model/Errors.h"
 #include "model/Units.h"
 
 #include <utility>
 
 namespace orvex {
+
+void CheckCurvature(int curvature, const std::string& name) {
+    if (curvature != 1 && curvature != -1)
+        throw Error("\"" + name + "\" must be 1 (double curvature) or -1 (single curvature)");
+}
 
 void ReadEndMoments(const TUnits& units, const EndMomentsInput& input, Extended& M1, Extended& M2,
                     std::int8_t& curvature) {

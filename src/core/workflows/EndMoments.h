@@ -16,6 +16,10 @@ struct EndMomentsInput {
     int Curvature = -1;
 };
 
+// Raises Error naming `name` unless `curvature` is +1 (double curvature) or -1 (single
+// curvature), the two choices of the end-moment dialog.
+void CheckCurvature(int curvature, const std::string& name);
+
 // Reads the moments as the end-moment dialog does: the smaller (signed) becomes M1, the larger M2;
 // the curvature is +1 for double curvature and -1 otherwise. Raises ConversionError for text
 // that is not a number.

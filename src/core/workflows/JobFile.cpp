@@ -4,8 +4,9 @@
 #include "model/Units.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <limits>
+#include <filesystem>
 
 namespace orvex {
 
@@ -57,18 +58,28 @@ bool Flag(const json& value, const std::string& key) {
     return value.get<bool>();
 }
 
-int Integer(const json& value, const std::string& key) {
-    if (value.is_number_integer()) {
-        const auto number = value.get<std::int64_t>();
-        if (number >= std::numeric_limits<int>::min() && number <= std::numeric_limits<int>::max())
-            return static_cast<int>(number);
+// A whole number read as a number box reads its text: "-1", "+1", "1.0" and -1.0 all denote one.
+Extended WholeNumber(const json& value, const std::string& key) {
+    const auto refuse = [&] { return Error("\"" + key + "\" must be a whole number"); };
+    if (!value.is_string() && !value.is_number())
+        throw refuse();
+    Extended number = 0;
+    try {
+        number = ParseNumber(NumberText(value, key));
+    } catch (const ConversionError&) {
+        throw refuse();
     }
-    if (value.is_string()) {
-        const std::string text = value.get<std::string>();
-        if (!text.empty() && text.size() < 10 && std::all_of(text.begin(), text.end(), ::isdigit))
-            return std::stoi(text);
-    }
-    throw Error("\"" + key + "\" must be a whole number");
+    if (number != std::trunc(number))
+        throw refuse();
+    return number;
+}
+
+// A whole number from `least` to `most`, refused with `range` in the message otherwise.
+int WholeNumberIn(const json& value, const std::string& key, int least, int most, const std::string& range) {
+    const Extended number = WholeNumber(value, key);
+    if (number < least || number > most)
+        throw Error("\"" + key + "\" must be " + range);
+    return static_cast<int>(number);
 }
 
 void ReadField(const json& object, const char* key, const std::string& where, std::string& target) {
@@ -81,27 +92,56 @@ void ReadFlag(const json& object, const char* key, const std::string& where, boo
         target = Flag(object.at(key), Path(where, key));
 }
 
-void ReadInteger(const json& object, const char* key, const std::string& where, int& target) {
+void ReadCmCase(const json& object, const char* key, int& target) {
     if (object.contains(key))
-        target = Integer(object.at(key), Path(where, key));
+        target = WholeNumberIn(object.at(key), Path("member", key), 1, 6, "a whole number from 1 to 6");
 }
 
-EndMomentsInput ReadEndMomentsObject(const json& object, const std::string& where) {
-    RequireKnownKeys(object, where, {"compute", "M1", "M2", "curvature"});
+// The end moments of the dialog: `cb` also takes "compute", the endMoments objects do not.
+EndMomentsInput ReadEndMomentsObject(const json& object, const std::string& where, bool withCompute) {
+    if (withCompute)
+        RequireKnownKeys(object, where, {"compute", "M1", "M2", "curvature"});
+    else
+        RequireKnownKeys(object, where, {"M1", "M2", "curvature"});
     EndMomentsInput input;
     ReadField(object, "M1", where, input.M1);
     ReadField(object, "M2", where, input.M2);
     if (object.contains("curvature")) {
-        const int curvature = Integer(object.at("curvature"), Path(where, "curvature"));
-        if (curvature != 1 && curvature != -1)
-            throw Error("\"" + Path(where, "curvature") +
-                        "\" must be 1 (double curvature) or -1 (single curvature)");
-        input.Curvature = curvature;
+        const std::string key = Path(where, "curvature");
+        const Extended curvature = WholeNumber(object.at("curvature"), key);
+        // Checked before narrowing: a huge whole number must not wrap to 1 or -1.
+        CheckCurvature(std::fabs(curvature) == 1 ? static_cast<int>(curvature) : 0, key);
+        input.Curvature = static_cast<int>(curvature);
     }
     return input;
 }
 
-SectionChoice ReadSection(const json& object, const std::string& where, SectionChoice choice) {
+void Ignored(Job& job, const std::string& key, const std::string& why) {
+    job.Warnings.push_back("\"" + key + "\" is ignored: " + why);
+}
+
+// The keys of a section object the run will not read, given the mode the section is chosen in.
+void WarnIgnoredSectionKeys(const json& object, const std::string& where, const SectionChoice& choice,
+                            TRunMode mode, Job& job) {
+    const bool plate = choice.Tab == SectionTab::Plate;
+    if (object.contains("name") && mode == rmDesign)
+        Ignored(job, Path(where, "name"), "a design searches the whole table");
+    else if (object.contains("name") && plate)
+        Ignored(job, Path(where, "name"), "a plate-built section is named by its plates");
+    if (object.contains("table") && plate)
+        Ignored(job, Path(where, "table"), "a plate-built section belongs to no table");
+    if (object.contains("plates") && mode == rmDesign)
+        Ignored(job, Path(where, "plates"), "a design searches a table");
+    else if (object.contains("plates") && !plate)
+        Ignored(job, Path(where, "plates"), "the plates are read on the \"plate\" tab only");
+    if (object.contains("flangeWebContinuous") && !choice.ContinuityOption)
+        Ignored(job, Path(where, "flangeWebContinuous"), "the connection's sections have no such choice");
+    else if (object.contains("flangeWebContinuous") && choice.Tab == SectionTab::Rolled)
+        Ignored(job, Path(where, "flangeWebContinuous"), "a rolled section's flanges and web are continuous");
+}
+
+SectionChoice ReadSection(const json& object, const std::string& where, SectionChoice choice, TRunMode mode,
+                          Job& job) {
     RequireKnownKeys(object, where, {"tab", "table", "name", "plates", "flangeWebContinuous"});
     if (object.contains("tab")) {
         const std::string tab = Text(object.at("tab"), Path(where, "tab"));
@@ -134,6 +174,7 @@ SectionChoice ReadSection(const json& object, const std::string& where, SectionC
     if (object.contains("flangeWebContinuous"))
         choice.FlangeWebContinuous =
             Flag(object.at("flangeWebContinuous"), Path(where, "flangeWebContinuous"));
+    WarnIgnoredSectionKeys(object, where, choice, mode, job);
     return choice;
 }
 
@@ -151,11 +192,9 @@ void ReadUnits(const json& object, UnitsSettings& units) {
             throw Error("\"units.force\" must be \"Ton\", \"Kg\" or \"N\"");
         units.Force = force;
     }
-    if (object.contains("decimals")) {
-        units.Decimals = Integer(object.at("decimals"), "units.decimals");
-        if (units.Decimals < 0 || units.Decimals > 5)
-            throw Error("\"units.decimals\" must be a whole number from 0 to 5");
-    }
+    if (object.contains("decimals"))
+        units.Decimals =
+            WholeNumberIn(object.at("decimals"), "units.decimals", 0, 5, "a whole number from 0 to 5");
     if (object.contains("showZero"))
         units.ShowZero = Flag(object.at("showZero"), "units.showZero");
 }
@@ -171,12 +210,12 @@ void ReadBeamMember(const json& member, Job& job) {
     ReadField(member, "Vy", "member", beam.Vy);
     if (member.contains("cb")) {
         const json& cb = member.at("cb");
-        beam.CbEndMoments = ReadEndMomentsObject(cb, "member.cb");
+        beam.CbEndMoments = ReadEndMomentsObject(cb, "member.cb", true);
         if (cb.contains("compute"))
             beam.ComputeCb = Flag(cb.at("compute"), "member.cb.compute");
     }
     if (member.contains("section"))
-        beam.Section = ReadSection(member.at("section"), "member.section", beam.Section);
+        beam.Section = ReadSection(member.at("section"), "member.section", beam.Section, job.Mode, job);
 }
 
 void ReadColumnMember(const json& member, Job& job) {
@@ -197,23 +236,25 @@ void ReadColumnMember(const json& member, Job& job) {
     ReadFlag(member, "bracedY", "member", column.BracedY);
     ReadFlag(member, "transverseLoadX", "member", column.TransverseLoadX);
     ReadFlag(member, "transverseLoadY", "member", column.TransverseLoadY);
-    ReadInteger(member, "cmCaseX", "member", column.CmCaseX);
-    ReadInteger(member, "cmCaseY", "member", column.CmCaseY);
+    ReadCmCase(member, "cmCaseX", column.CmCaseX);
+    ReadCmCase(member, "cmCaseY", column.CmCaseY);
     if (member.contains("endMomentsX"))
-        column.EndMomentsX = ReadEndMomentsObject(member.at("endMomentsX"), "member.endMomentsX");
+        column.EndMomentsX = ReadEndMomentsObject(member.at("endMomentsX"), "member.endMomentsX", false);
     if (member.contains("endMomentsY"))
-        column.EndMomentsY = ReadEndMomentsObject(member.at("endMomentsY"), "member.endMomentsY");
+        column.EndMomentsY = ReadEndMomentsObject(member.at("endMomentsY"), "member.endMomentsY", false);
     if (member.contains("section"))
-        column.Section = ReadSection(member.at("section"), "member.section", column.Section);
+        column.Section = ReadSection(member.at("section"), "member.section", column.Section, job.Mode, job);
 }
 
 void ReadConnectionMember(const json& object, const std::string& where, ConnectionMember& member,
-                          std::string& material) {
+                          std::string& material, Job& job) {
     RequireKnownKeys(object, where, {"material", "section"});
     if (object.contains("material"))
         material = Text(object.at("material"), Path(where, "material"));
+    // The picker chooses a section whatever the run mode.
     if (object.contains("section"))
-        member.Section = ReadSection(object.at("section"), Path(where, "section"), member.Section);
+        member.Section =
+            ReadSection(object.at("section"), Path(where, "section"), member.Section, rmAnalysis, job);
 }
 
 void ReadConnection(const json& object, Job& job) {
@@ -221,29 +262,68 @@ void ReadConnection(const json& object, Job& job) {
                      {"beam", "column", "angleTable", "angle", "freeDis", "P", "electrode", "quality"});
     ConnectionJob& connection = job.Connection;
     if (object.contains("beam"))
-        ReadConnectionMember(object.at("beam"), "connection.beam", connection.Beam, job.BeamMaterial);
+        ReadConnectionMember(object.at("beam"), "connection.beam", connection.Beam, job.BeamMaterial, job);
     if (object.contains("column"))
-        ReadConnectionMember(object.at("column"), "connection.column", connection.Column, job.ColumnMaterial);
+        ReadConnectionMember(object.at("column"), "connection.column", connection.Column, job.ColumnMaterial,
+                             job);
     if (object.contains("angleTable"))
         connection.AngleTable = Text(object.at("angleTable"), "connection.angleTable");
-    if (object.contains("angle"))
+    if (object.contains("angle")) {
         connection.Angle = Text(object.at("angle"), "connection.angle");
+        if (job.Mode == rmDesign)
+            Ignored(job, "connection.angle", "a design searches the whole angle table");
+    }
     ReadField(object, "freeDis", "connection", connection.FreeDis);
     ReadField(object, "P", "connection", connection.P);
     if (object.contains("electrode")) {
-        const std::string electrode = Text(object.at("electrode"), "connection.electrode");
-        const auto* end = kElectrodeNames + 4;
-        const auto* found = std::find(kElectrodeNames, end, electrode);
-        if (found == end)
+        const int electrode = ElectrodeIndex(Text(object.at("electrode"), "connection.electrode"));
+        if (electrode < 0)
             throw Error("\"connection.electrode\" must be \"E60 xx\", \"E70 xx\", \"E80 xx\" or \"E100 xx\"");
-        connection.Electrode = static_cast<int>(found - kElectrodeNames);
+        connection.Electrode = electrode;
     }
     if (object.contains("quality")) {
-        const std::string quality = NumberText(object.at("quality"), "connection.quality");
-        if (quality != "0.75" && quality != "0.85" && quality != "1.0" && quality != "1")
+        const std::string quality =
+            ConnectionQualityItem(NumberText(object.at("quality"), "connection.quality"));
+        if (quality.empty())
             throw Error("\"connection.quality\" must be \"0.75\", \"0.85\" or \"1.0\"");
         connection.Quality = quality;
     }
+}
+
+// A window's initial box text (cm and Kg) as the box shows it once the window's units are `units`:
+// the same physical value, written as the units frame writes a re-expressed box.
+std::string InUnits(const TUnits& units, const std::string& text, TQuantityKind kind) {
+    const Extended internal = ParseQuantity(TUnits{}, text, kind);
+    return FormatGeneral(static_cast<double>(ToDisplay(units, kind, internal)));
+}
+
+void ExpressPlatesIn(const TUnits& units, PlateSizes& plates) {
+    for (std::string* size : {&plates.d, &plates.tw, &plates.bf, &plates.tf})
+        *size = InUnits(units, *size, qkLength);
+}
+
+// Before the job's own keys are read: every number box of the windows starts from its initial
+// physical value, whatever units the job is written in.
+void ExpressDefaultsIn(const TUnits& units, Job& job) {
+    BeamJob& beam = job.Beam;
+    for (std::string* length : {&beam.L, &beam.Lb})
+        *length = InUnits(units, *length, qkLength);
+    for (std::string* moment : {&beam.Mx, &beam.My})
+        *moment = InUnits(units, *moment, qkMoment);
+    for (std::string* force : {&beam.Vx, &beam.Vy})
+        *force = InUnits(units, *force, qkForce);
+    ColumnJob& column = job.Column;
+    for (std::string* length : {&column.L, &column.Lbx, &column.Lby})
+        *length = InUnits(units, *length, qkLength);
+    column.P = InUnits(units, column.P, qkForce);
+    for (std::string* moment : {&column.Mx, &column.My})
+        *moment = InUnits(units, *moment, qkMoment);
+    ConnectionJob& connection = job.Connection;
+    connection.FreeDis = InUnits(units, connection.FreeDis, qkLength);
+    connection.P = InUnits(units, connection.P, qkForce);
+    for (SectionChoice* section :
+         {&beam.Section, &column.Section, &connection.Beam.Section, &connection.Column.Section})
+        ExpressPlatesIn(units, section->Plates);
 }
 
 } // namespace
@@ -285,8 +365,10 @@ Job ReadJob(const json& document) {
             throw Error("\"mode\" must be \"design\" or \"analysis\"");
     }
     job.Beam.Mode = job.Column.Mode = job.Connection.Mode = job.Mode;
-    if (document.contains("units"))
+    if (document.contains("units")) {
         ReadUnits(document.at("units"), job.Units);
+        ExpressDefaultsIn(DisplayUnits(job.Units), job);
+    }
     if (document.contains("library"))
         job.LibraryPath = Text(document.at("library"), "library");
     if (document.contains("materials"))
@@ -310,12 +392,25 @@ Job ReadJob(const json& document) {
     return job;
 }
 
+void ResolveJobPaths(Job& job, const std::string& folder) {
+    if (folder.empty())
+        return;
+    for (std::string* path : {&job.LibraryPath, &job.MaterialPath})
+        if (!path->empty() && std::filesystem::path(*path).is_relative())
+            *path = (std::filesystem::path(folder) / *path).string();
+}
+
 Job ReadJobText(const std::string& text, const std::string& path) {
     json document;
     try {
         document = json::parse(text);
-    } catch (const json::parse_error& e) {
-        throw Error("the job " + path + " is not valid JSON: " + e.what());
+    } catch (const json::exception& e) { // a syntax error, or a number beyond the range of a double
+        // Without the JSON library's own "[json.exception.parse_error.101] " prefix.
+        std::string reason = e.what();
+        if (const std::size_t end = reason.find("] ");
+            !reason.empty() && reason[0] == '[' && end != std::string::npos)
+            reason.erase(0, end + 2);
+        throw Error("the job " + path + " is not valid JSON: " + reason);
     }
     return ReadJob(document);
 }

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include <string>
+#include <vector>
 
 namespace orvex {
 
@@ -34,11 +35,20 @@ struct Job {
     BeamJob Beam;
     ColumnJob Column;
     ConnectionJob Connection;
+    // Keys the job gives that the run does not read (a section name in a design, ...), one
+    // sentence each, for the front end to show.
+    std::vector<std::string> Warnings;
 };
 
 // Reads and checks a job; raises Error naming the key for an unknown key, a value of the
-// wrong type or a choice that does not exist.
+// wrong type or a choice that does not exist. A number key the job does not give holds the
+// window's initial value expressed in the job's units, as the window's box shows it after a
+// change of units.
 Job ReadJob(const nlohmann::json& document);
+
+// A relative library or material path of the job taken as relative to `folder` (the job file's
+// folder; empty: the current folder), so that a job runs the same from any folder.
+void ResolveJobPaths(Job& job, const std::string& folder);
 
 const char* WorkflowName(Workflow workflow);
 
