@@ -495,7 +495,8 @@ class RunCommandTest(unittest.TestCase):
                 self.assertEqual(json.loads(done.stdout)["element"]["Material"]["Name"], material)
         done = self.run_job({"member": {"material": "Huge"}})
         self.assertEqual((done.returncode, done.stdout, done.stderr),
-                         (2, "", warning + 'orvexcalc: no material named "Huge"\n'))
+                         (2, "", warning + 'orvexcalc: no material named "Huge"; the materials are "St 33", '
+                          '"St 34", "St 37", "St 42", "St 52", "Mine", "Last"\n'))
 
     def test_malformed_sections_end_the_run_naming_the_section(self):
         good = "10\t5.5\t0.41\t0.57\t0.7\t10.3\t171\t34.2\t4.07\t15.9\t5.79\t1.24"

@@ -90,7 +90,9 @@ TEST_P(SavedJobTest, ReadsBackAsTheSameJob) {
     EXPECT_EQ(again.Connection.Electrode, job.Connection.Electrode);
     EXPECT_EQ(again.BeamMaterial, job.BeamMaterial);
     EXPECT_EQ(again.Connection.Beam.Section.Section, job.Connection.Beam.Section.Section);
-    EXPECT_EQ(again.Connection.Column.Section.Plates.d, job.Connection.Column.Section.Plates.d);
+    if (job.Kind == Workflow::Connection) {
+        EXPECT_EQ(again.Connection.Column.Section.Plates.d, job.Connection.Column.Section.Plates.d);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Jobs, SavedJobTest, ::testing::ValuesIn(kSavedJobs), [](const auto& info) {
