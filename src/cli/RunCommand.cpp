@@ -1,36 +1,18 @@
 #include "RunCommand.h"
 
 #include "CommandOutput.h"
-#include "DocumentJson.h"
 #include "DrawingModule.h"
-#include "ResultJson.h"
+#include "JobRunner.h"
 
-#include "library/MaterialLib.h"
-#include "library/ProfileLibFile.h"
-#include "model/AtomicFile.h"
 #include "model/BoundedRead.h"
-#include "model/Errors.h"
 #include "model/FileLimits.h"
-#include "model/Units.h"
-#include "report/RtfWriter.h"
-#include "report/TextWriter.h"
-#include "workflows/BeamReport.h"
-#include "workflows/ColumnReport.h"
-#include "workflows/ConnectionReport.h"
 #include "workflows/JobFile.h"
-#include "workflows/PictureMaker.h"
 
-#include <filesystem>
-#include <iostream>
 #include <memory>
 
 namespace orvexcalc {
 
 using orvex::Job;
-using orvex::Workflow;
-using orvex::WorkflowName;
-
-using nlohmann::ordered_json;
 
 namespace {
 
@@ -40,114 +22,20 @@ struct RunOptions {
     std::string Output;
 };
 
-orvex::TMaterial ResolveMaterial(const orvex::MaterialList& materials, const std::string& name) {
-    orvex::TMaterial material;
-    if (!orvex::FindMaterial(materials, name, material))
-        throw orvex::Error("no material named \"" + name + "\"");
-    return material;
-}
-
-// A design run lists the sections its search tried.
-template <typename RunResult> void AddCandidates(ordered_json& result, const RunResult& run) {
-    if (run.Mode == orvex::rmDesign)
-        result["candidates"] = CandidatesToJson(run.Candidates);
-}
-
-// Everything a run hands to the writers.
-struct RunOutcome {
-    ordered_json Result;
-    orvex::ReportInfo Report;
-};
-
-RunOutcome Run(const Job& job, const orvex::RunContext& context) {
-    RunOutcome outcome;
-    ordered_json& result = outcome.Result;
-    result["workflow"] = WorkflowName(job.Kind);
-    result["mode"] = job.Mode == orvex::rmDesign ? "design" : "analysis";
-    ordered_json logs = ordered_json::array();
-    const orvex::PictureMakerSource pictures = []() -> orvex::PictureMaker& { return DrawingModule(); };
-    switch (job.Kind) {
-    case Workflow::Beam: {
-        orvex::BeamRunResult run = orvex::RunBeam(job.Beam, context);
-        orvex::ChooseSectionPicture(run.Element, pictures);
-        outcome.Report = orvex::BuildBeamReport(run);
-        result["found"] = run.Found;
-        result["element"] = ElementToJson(run.Element);
-        AddCandidates(result, run);
-        logs.push_back(LogToJson(orvex::kBeamBendingLogTitle, run.BendingLog));
-        logs.push_back(LogToJson(orvex::kBeamShearLogTitle, run.ShearLog));
-        break;
-    }
-    case Workflow::Column: {
-        orvex::ColumnRunResult run = orvex::RunColumn(job.Column, context);
-        orvex::ChooseSectionPicture(run.Element, pictures);
-        outcome.Report = orvex::BuildColumnReport(run);
-        result["found"] = run.Found;
-        result["element"] = ElementToJson(run.Element);
-        AddCandidates(result, run);
-        logs.push_back(LogToJson(orvex::kColumnLogTitle, run.Log));
-        break;
-    }
-    case Workflow::Connection: {
-        const orvex::ConnectionRunResult run = orvex::RunConnection(job.Connection, context);
-        const orvex::TPicture detail = orvex::ChooseConnectionPicture(run, pictures);
-        outcome.Report = orvex::BuildConnectionReport(run, detail);
-        result["found"] = run.Found;
-        result["element"] = ElementToJson(run.Connection.Angle);
-        result["connection"] = ConnectionToJson(run.Connection);
-        AddCandidates(result, run);
-        logs.push_back(LogToJson(orvex::kConnectionLogTitle, run.Log));
-        break;
-    }
-    }
-    // the title is the report's first line
-    const auto& items = outcome.Report.Document.Items();
-    const auto* title = items.empty() ? nullptr : std::get_if<orvex::ReportLine>(&items.front());
-    result["title"] = title ? title->Text : "";
-    result["units"] = context.Units.ForceUnit + "." + context.Units.LengthUnit;
-    result["logs"] = logs;
-    result["document"] = DocumentToJson(outcome.Report.Document);
-    // keep the contract's key order: title and units after found
-    ordered_json ordered;
-    for (const char* key : {"workflow", "mode", "found", "title", "units", "element", "connection",
-                            "candidates", "logs", "document"})
-        if (result.contains(key))
-            ordered[key] = result[key];
-    outcome.Result = ordered;
-    return outcome;
-}
-
 void RunJob(const RunOptions& options) {
     Job job = orvex::ReadJobText(orvex::ReadFileBounded(options.JobPath, orvex::kMaxJobFileBytes, "job"),
                                  options.JobPath);
 
-    const std::string programDir = ProgramDirectory();
     // The library is large; keep it off the stack.
     const auto library = std::make_unique<orvex::TProfileLib>();
     orvex::TProfileLib& lib = *library;
-    lib.FileName = job.LibraryPath.empty() ? programDir + "/OrvexMainProfile.OPR" : job.LibraryPath;
-    orvex::LoadProfileLib(lib);
+    LoadJobLibrary(job, lib);
+    ResolveMaterials(job, LoadJobMaterials(job));
 
-    orvex::MaterialList materials;
-    const std::string materialPath =
-        job.MaterialPath.empty() ? orvex::DefaultMaterialFilePath(programDir) : job.MaterialPath;
-    if (!job.MaterialPath.empty() && !std::filesystem::exists(materialPath))
-        throw orvex::Error("cannot open the material file " + materialPath + ": no such file");
-    const orvex::MaterialLoadResult loaded = orvex::LoadMaterials(materials, materialPath);
-    if (!loaded.Warning.empty())
-        std::cerr << "orvexcalc: warning: " << loaded.Warning << "\n";
-    job.Beam.Material = job.Column.Material = ResolveMaterial(materials, job.MemberMaterial);
-    job.Connection.Beam.Material = ResolveMaterial(materials, job.BeamMaterial);
-    job.Connection.Column.Material = ResolveMaterial(materials, job.ColumnMaterial);
-
-    const RunOutcome outcome = Run(job, orvex::RunContext{orvex::DisplayUnits(job.Units), lib});
-    std::string bytes;
-    if (options.Format == "json")
-        bytes = outcome.Result.dump(2) + "\n";
-    else if (options.Format == "text")
-        bytes = orvex::WriteText(outcome.Report.Document);
-    else
-        bytes = orvex::WriteRtf(outcome.Report.Document);
+    const orvex::PictureMakerSource pictures = []() -> orvex::PictureMaker& { return DrawingModule(); };
+    const orvex::TUnits units = orvex::DisplayUnits(job.Units);
+    const RunOutcome outcome = DescribeRun(RunWorkflow(job, orvex::RunContext{units, lib}), units, pictures);
+    const std::string bytes = FormatOutcome(outcome, options.Format);
 
     WriteCommandOutput(options.Output, bytes);
 }

@@ -1,3 +1,4 @@
+#include "BatchCommand.h"
 #include "LibraryCommands.h"
 #include "LibraryExchangeCommands.h"
 #include "RunCommand.h"
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     app.set_version_flag("--version", "orvexcalc 1.0");
     app.require_subcommand(1);
     orvexcalc::AddRunCommand(app);
+    orvexcalc::AddBatchCommand(app);
     CLI::App* library =
         app.add_subcommand("library", "Inspect, build, export and import section library files");
     library->require_subcommand(1);
