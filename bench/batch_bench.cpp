@@ -98,8 +98,9 @@ void InProcessRun(benchmark::State& state) {
             }
         }
     }
-    state.counters["us_per_member"] = benchmark::Counter(
-        static_cast<double>(kMembers) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_member"] =
+        benchmark::Counter(static_cast<double>(kMembers) * 1e-6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 void Batch(benchmark::State& state) {
@@ -109,8 +110,9 @@ void Batch(benchmark::State& state) {
     for (auto _ : state)
         if (std::system(command.c_str()) != 0)
             state.SkipWithError("orvexcalc batch failed");
-    state.counters["us_per_member"] = benchmark::Counter(
-        static_cast<double>(kMembers) * 1e-6, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["us_per_member"] =
+        benchmark::Counter(static_cast<double>(kMembers) * 1e-6,
+                           benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 } // namespace

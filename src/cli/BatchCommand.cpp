@@ -156,7 +156,8 @@ template <typename Item, typename Result> class OrderedPool {
     using Deliver = std::function<void(Result&)>;
 
     OrderedPool(unsigned threads, const orvex::TProfileLib& library, Work work, Deliver deliver)
-        : work_(std::move(work)), deliver_(std::move(deliver)), window_(4 * static_cast<std::size_t>(threads)) {
+        : work_(std::move(work)), deliver_(std::move(deliver)),
+          window_(4 * static_cast<std::size_t>(threads)) {
         for (unsigned i = 0; i < threads; ++i)
             threads_.emplace_back([this, &library] { Serve(library); });
     }
@@ -255,7 +256,8 @@ template <typename Item, typename Result> class OrderedPool {
 // The summary goes out as its rows come, or to its file as a whole at the end.
 class SummaryWriter {
   public:
-    explicit SummaryWriter(std::string path) : path_(std::move(path)), toFile_(!path_.empty() && path_ != "-") {}
+    explicit SummaryWriter(std::string path)
+        : path_(std::move(path)), toFile_(!path_.empty() && path_ != "-") {}
 
     void Row(const std::vector<std::string>& cells) {
         bytes_ += orvex::JoinMembersLine(cells);
@@ -351,7 +353,8 @@ void RunBatch(const BatchOptions& options) {
             [&](const MemberLine& member, orvex::TProfileLib& lib) {
                 const std::string group = orvex::MembersCell(member.Cells, settings.Header.GroupColumn);
                 const auto found = groups.find(group);
-                return RunMember(member, found == groups.end() ? nullptr : &found->second, settings, lib, pictures);
+                return RunMember(member, found == groups.end() ? nullptr : &found->second, settings, lib,
+                                 pictures);
             },
             [&](MemberSummary& member) {
                 summary.Row(member.Cells);

@@ -96,13 +96,25 @@ std::string RatioText(const std::optional<orvex::Extended>& ratio) {
     return nlohmann::json(static_cast<double>(*ratio)).dump();
 }
 
-enum SummaryColumn { scId, scGroup, scWorkflow, scMode, scSection, scVerdict, scRatio, scGoverns, scGoverning,
-                     scMessage, scCount };
+enum SummaryColumn {
+    scId,
+    scGroup,
+    scWorkflow,
+    scMode,
+    scSection,
+    scVerdict,
+    scRatio,
+    scGoverns,
+    scGoverning,
+    scMessage,
+    scCount
+};
 
 } // namespace
 
 std::vector<std::string> SummaryHeader() {
-    return {"id", "group", "workflow", "mode", "section", "verdict", "ratio", "governs", "governingMember", "message"};
+    return {"id",    "group",   "workflow",        "mode",   "section", "verdict",
+            "ratio", "governs", "governingMember", "message"};
 }
 
 std::string MemberReportFile(const std::string& id, const std::string& format) {
@@ -124,14 +136,15 @@ GroupDesign DesignGroup(const std::string& group, const std::vector<MemberLine>&
             if (job.Mode != orvex::rmDesign)
                 throw orvex::Error("group \"" + group + "\" holds the analysis " + id +
                                    "; a group's members are designed");
-            if (!jobs.empty() && (job.Kind != jobs.front().Kind || DesignTable(job) != DesignTable(jobs.front())))
+            if (!jobs.empty() &&
+                (job.Kind != jobs.front().Kind || DesignTable(job) != DesignTable(jobs.front())))
                 throw orvex::Error("group \"" + group + "\" mixes workflows or tables: " + id + " and " +
                                    IdOf(members.front(), settings) + " differ");
             const WorkflowRun run = RunJob(job, lib);
             table = lib.CurrentTable;
             if (!FoundIn(run)) {
-                design.NoSection = "no section of " + lib.Tables[table].TableName + " passes for member " + id +
-                                   " of group \"" + group + "\"";
+                design.NoSection = "no section of " + lib.Tables[table].TableName + " passes for member " +
+                                   id + " of group \"" + group + "\"";
                 return design;
             }
             firstRow = std::max<std::size_t>(firstRow, lib.Tables[table].CurrentRow);
@@ -169,8 +182,8 @@ GroupDesign DesignGroup(const std::string& group, const std::vector<MemberLine>&
                 design.Failed = true;
                 design.FailedMember = members[i].Index;
                 design.FailedMessage = OneLine(e.what());
-                design.NoSection = "group \"" + group + "\" has no section: member " + IdOf(members[i], settings) +
-                                   " cannot be run on " + section;
+                design.NoSection = "group \"" + group + "\" has no section: member " +
+                                   IdOf(members[i], settings) + " cannot be run on " + section;
                 return design;
             }
         }
@@ -219,11 +232,13 @@ MemberSummary RunMember(const MemberLine& member, const GroupDesign* group, cons
             cells[scRatio] = RatioText(verdict.Ratio);
             cells[scGoverns] = std::string(verdict.Governs);
         }
-        summary.Verdict = !found ? MemberVerdict::NoSection : verdict.Passed ? MemberVerdict::Pass : MemberVerdict::Fail;
+        summary.Verdict = !found           ? MemberVerdict::NoSection
+                          : verdict.Passed ? MemberVerdict::Pass
+                                           : MemberVerdict::Fail;
         if (!settings.ReportsFolder.empty()) {
             const RunOutcome outcome = DescribeRun(std::move(run), units, pictures);
-            const std::filesystem::path file =
-                std::filesystem::path(settings.ReportsFolder) / MemberReportFile(cells[scId], settings.ReportFormat);
+            const std::filesystem::path file = std::filesystem::path(settings.ReportsFolder) /
+                                               MemberReportFile(cells[scId], settings.ReportFormat);
             orvex::WriteFileAtomically(file.string(), FormatOutcome(outcome, settings.ReportFormat));
         }
     } catch (const orvex::Error& e) {

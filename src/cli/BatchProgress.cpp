@@ -22,8 +22,8 @@ void BatchCounts::Add(MemberVerdict verdict) {
 }
 
 std::string BatchCounts::Describe() const {
-    return std::to_string(Members) + " members: " + std::to_string(Passed) + " passed, " + std::to_string(Failed) +
-           " failed, " + std::to_string(Errors) + " could not be run";
+    return std::to_string(Members) + " members: " + std::to_string(Passed) + " passed, " +
+           std::to_string(Failed) + " failed, " + std::to_string(Errors) + " could not be run";
 }
 
 BatchProgress::BatchProgress(std::size_t total)

@@ -41,7 +41,9 @@ template <typename RunResult> void AddCandidates(ordered_json& result, const Run
         result["candidates"] = CandidatesToJson(run.Candidates);
 }
 
-const char* ModeName(orvex::TRunMode mode) { return mode == orvex::rmDesign ? "design" : "analysis"; }
+const char* ModeName(orvex::TRunMode mode) {
+    return mode == orvex::rmDesign ? "design" : "analysis";
+}
 
 } // namespace
 
@@ -57,7 +59,8 @@ WorkflowRun RunWorkflow(const Job& job, const orvex::RunContext& context) {
     throw orvex::Error("unknown workflow");
 }
 
-RunOutcome DescribeRun(WorkflowRun run, const orvex::TUnits& units, const orvex::PictureMakerSource& pictures) {
+RunOutcome DescribeRun(WorkflowRun run, const orvex::TUnits& units,
+                       const orvex::PictureMakerSource& pictures) {
     RunOutcome outcome;
     ordered_json& result = outcome.Result;
     ordered_json logs = ordered_json::array();

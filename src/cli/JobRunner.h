@@ -28,7 +28,8 @@ struct RunOutcome {
 };
 
 // The result object and the report of a run, with the pictures it draws from `pictures`.
-RunOutcome DescribeRun(WorkflowRun run, const orvex::TUnits& units, const orvex::PictureMakerSource& pictures);
+RunOutcome DescribeRun(WorkflowRun run, const orvex::TUnits& units,
+                       const orvex::PictureMakerSource& pictures);
 
 // The bytes `run` writes for `format` ("json", "text" or "rtf").
 std::string FormatOutcome(const RunOutcome& outcome, const std::string& format);

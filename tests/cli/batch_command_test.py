@@ -4,8 +4,12 @@
 Usage: batch_command_test.py PATH_TO_ORVEXCALC
 The shipped main library is the one the build places next to orvexcalc.
 """
+import csv
+import io
 import json
 import os
+import pty
+import select
 import subprocess
 import sys
 import tempfile
@@ -93,9 +97,9 @@ class BatchCommandTest(unittest.TestCase):
     def summary(self, members, *args, **kwargs):
         done = self.batch(members, *args, **kwargs)
         self.assertEqual(done.returncode, 0, done.stderr)
-        lines = done.stdout.split("\n")
-        self.assertEqual(lines[-1], "")
-        rows = [line.split("\t") for line in lines[:-1]]
+        self.assertTrue(done.stdout.endswith("\n"))
+        # cells as a spreadsheet reads them: a cell starting with a quote is quoted
+        rows = list(csv.reader(io.StringIO(done.stdout), dialect="excel-tab"))
         self.assertEqual(rows[0], SUMMARY_HEADER)
         return [dict(zip(SUMMARY_HEADER, row)) for row in rows[1:]], done.stderr
 
@@ -141,8 +145,7 @@ class BatchCommandTest(unittest.TestCase):
                     passed = all(log["lines"][-1].endswith("OK.") for log in result["logs"] if log["lines"])
                     self.assertEqual(row["verdict"], "pass" if passed else "fail")
                     self.assertNotEqual(row["ratio"], "")
-        self.assertTrue(stderr.endswith("orvexcalc: 8 members: 6 passed, 2 failed, 0 could not be run\n")
-                        or "could not be run" in stderr, stderr)
+        self.assertEqual(stderr, "orvexcalc: 8 members: 5 passed, 3 failed, 0 could not be run\n")
 
     def test_text_and_rtf_reports_are_the_reports_of_run(self):
         members = [MIXED[0], MIXED[2], MIXED[6]]
@@ -298,10 +301,10 @@ class BatchCommandTest(unittest.TestCase):
         for name, data in cases:
             with self.subTest(file=name):
                 summary, _ = self.summary(data)
-                if "Windows-1256" in name:
-                    for row in expected:
-                        row["id"] = row["id"].replace("۱", "1")
-                self.assertEqual(summary, expected)
+                if "Windows-1256" in name:  # the code page has no Persian digits
+                    self.assertEqual(summary, [{k: v.replace("۱", "1") for k, v in row.items()} for row in expected])
+                else:
+                    self.assertEqual(summary, expected)
 
     # --- many threads ----------------------------------------------------------------------------
 
@@ -327,6 +330,33 @@ class BatchCommandTest(unittest.TestCase):
             outputs.append((done.stdout, done.stderr, files))
         self.assertEqual(outputs[0], outputs[1])
         self.assertEqual(len(outputs[0][0].split("\n")), 62)
+
+    def test_progress_is_drawn_on_a_terminal_only(self):
+        members = os.path.join(self.dir, "members.tsv")
+        write(members, tsv(MIXED))
+        controller, terminal = pty.openpty()
+        done = subprocess.run([ORVEXCALC, "batch", members, "--defaults", self.write_defaults()], stdout=subprocess.PIPE,
+                              stderr=terminal, timeout=300)
+        os.close(terminal)
+        seen = b""
+        while select.select([controller], [], [], 0)[0]:
+            try:
+                chunk = os.read(controller, 4096)
+            except OSError:
+                break
+            if not chunk:
+                break
+            seen += chunk
+        os.close(controller)
+        self.assertEqual(done.returncode, 0)
+        self.assertIn(b"8/8 members", seen)
+        # the bar is wiped before the last line
+        self.assertTrue(seen.endswith(b"\r\x1b[Korvexcalc: 8 members: 5 passed, 3 failed, 0 could not be run\r\n"), seen)
+
+    def write_defaults(self):
+        path = os.path.join(self.dir, "defaults.json")
+        write(path, json.dumps(self.defaults))
+        return path
 
     def test_summary_to_a_file(self):
         out = os.path.join(self.dir, "out", "summary.tsv")

@@ -59,8 +59,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Defaults made for another workflow than most rows: only the keys a row's workflow has apply.
-    const nlohmann::json defaults = {{"workflow", "column"},
-                                     {"member", {{"Lbx", "200"}, {"material", "St 37"}, {"section", {{"table", "IPE"}}}}}};
+    const nlohmann::json defaults = {
+        {"workflow", "column"},
+        {"member", {{"Lbx", "200"}, {"material", "St 37"}, {"section", {{"table", "IPE"}}}}}};
     while (lines.Next(line)) {
         const std::string text = MembersLineText(line, encoding, false);
         Require(IsUtf8MembersLine(text), "a row's text that is not UTF-8");

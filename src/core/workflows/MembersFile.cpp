@@ -94,8 +94,8 @@ constexpr const char* kIdColumn = "id";
 constexpr const char* kGroupColumn = "group";
 
 const MembersColumn* FindColumn(std::string_view name) {
-    const auto* found =
-        std::find_if(kColumns.begin(), kColumns.end(), [&](const MembersColumn& c) { return name == c.Name; });
+    const auto* found = std::find_if(kColumns.begin(), kColumns.end(),
+                                     [&](const MembersColumn& c) { return name == c.Name; });
     return found == kColumns.end() ? nullptr : found;
 }
 
@@ -140,7 +140,8 @@ bool IsMemberKeyOf(const std::string& key, RowWorkflow workflow) {
 
 bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
            });
 }
 
@@ -217,7 +218,9 @@ bool MembersLineReader::Next(std::string& line) {
     return true;
 }
 
-bool IsUtf8MembersLine(std::string_view line) { return IsValidUtf8(line); }
+bool IsUtf8MembersLine(std::string_view line) {
+    return IsValidUtf8(line);
+}
 
 std::string MembersLineText(std::string_view line, MembersEncoding encoding, bool firstLine) {
     if (encoding == MembersEncoding::Cp1256)
@@ -233,7 +236,8 @@ std::vector<std::string> SplitMembersLine(std::string_view line) {
     std::size_t at = 0;
     for (;;) {
         const std::size_t tab = line.find('\t', at);
-        const std::string_view raw = line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at);
+        const std::string_view raw =
+            line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at);
         std::string_view cell = raw;
         while (!cell.empty() && cell.front() == ' ')
             cell.remove_prefix(1);
@@ -264,8 +268,9 @@ std::string JoinMembersLine(const std::vector<std::string>& cells) {
         if (i > 0)
             line += '\t';
         const std::string& cell = cells[i];
-        const bool quote = !cell.empty() && (cell.front() == '"' || cell.front() == ' ' || cell.back() == ' ' ||
-                                             cell.find_first_of("\t\r\n") != std::string::npos);
+        const bool quote =
+            !cell.empty() && (cell.front() == '"' || cell.front() == ' ' || cell.back() == ' ' ||
+                              cell.find_first_of("\t\r\n") != std::string::npos);
         if (!quote) {
             line += cell;
             continue;
@@ -362,7 +367,8 @@ std::string MemberFileName(const std::string& id) {
     std::string name;
     for (const char c : id) {
         const auto byte = static_cast<unsigned char>(c);
-        const bool refused = byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        const bool refused =
+            byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
         name += refused ? '_' : c;
     }
     // Windows drops dots and spaces at the end of a name.
@@ -378,10 +384,9 @@ std::string MemberFileName(const std::string& id) {
     std::string stem = name.substr(0, name.find('.'));
     for (char& c : stem)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    static const std::set<std::string> kDeviceNames = {"CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3",
-                                                       "COM4", "COM5", "COM6", "COM7", "COM8", "COM9", "LPT1",
-                                                       "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8",
-                                                       "LPT9"};
+    static const std::set<std::string> kDeviceNames = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
     if (name.empty() || kDeviceNames.count(stem) > 0)
         name.insert(0, "_");
     return name;
