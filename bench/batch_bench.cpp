@@ -33,6 +33,14 @@ struct Member {
     std::string Moment;
 };
 
+// The double sections are on the composite tab.
+bool IsComposite(const Member& member) {
+    return member.Table == "2IPE";
+}
+const char* TabName(const Member& member) {
+    return IsComposite(member) ? "composite" : "rolled";
+}
+
 const std::vector<Member>& Members() {
     static const std::vector<Member> members = [] {
         static const char* beamTables[] = {"IPE", "HEA", "HEB", "INP"};
@@ -56,13 +64,13 @@ std::string MembersFile() {
     static const std::string path = [] {
         const std::string file = (std::filesystem::temp_directory_path() / "orvex_batch_bench.tsv").string();
         std::ofstream out(file, std::ios::binary);
-        out << "id\tworkflow\ttable\tL\tLbx\tLby\tP\tMx\tVx\n";
+        out << "id\tworkflow\ttab\ttable\tL\tLbx\tLby\tP\tMx\tVx\n";
         std::size_t id = 0;
         for (const Member& member : Members()) {
-            out << "M" << ++id << '\t' << (member.Beam ? "beam" : "column") << '\t' << member.Table << '\t'
-                << member.L << '\t' << (member.Beam ? "" : member.L) << '\t' << (member.Beam ? "" : member.L)
-                << '\t' << (member.Beam ? "" : member.Force) << '\t' << member.Moment << '\t'
-                << (member.Beam ? "6000" : "") << '\n';
+            out << "M" << ++id << '\t' << (member.Beam ? "beam" : "column") << '\t' << TabName(member) << '\t'
+                << member.Table << '\t' << member.L << '\t' << (member.Beam ? "" : member.L) << '\t'
+                << (member.Beam ? "" : member.L) << '\t' << (member.Beam ? "" : member.Force) << '\t'
+                << member.Moment << '\t' << (member.Beam ? "6000" : "") << '\n';
         }
         if (!out)
             throw std::runtime_error("cannot write " + file);
@@ -90,6 +98,7 @@ void InProcessRun(benchmark::State& state) {
             } else {
                 ColumnJob job;
                 job.Material = st37;
+                job.Section.Tab = IsComposite(member) ? SectionTab::Composite : SectionTab::Rolled;
                 job.Section.Table = member.Table;
                 job.L = job.Lbx = job.Lby = member.L;
                 job.P = member.Force;

@@ -158,6 +158,11 @@ template <typename Item, typename Result> class OrderedPool {
     OrderedPool(unsigned threads, const orvex::TProfileLib& library, Work work, Deliver deliver)
         : work_(std::move(work)), deliver_(std::move(deliver)),
           window_(4 * static_cast<std::size_t>(threads)) {
+        // One thread: the items run on the caller's, without handing each over and back.
+        if (threads == 1) {
+            ownLibrary_ = std::make_unique<orvex::TProfileLib>(library);
+            return;
+        }
         for (unsigned i = 0; i < threads; ++i)
             threads_.emplace_back([this, &library] { Serve(library); });
     }
@@ -165,6 +170,11 @@ template <typename Item, typename Result> class OrderedPool {
     ~OrderedPool() { Stop(); }
 
     void Submit(Item item) {
+        if (ownLibrary_) {
+            Result result = work_(item, *ownLibrary_);
+            deliver_(result);
+            return;
+        }
         std::unique_lock lock(mutex_);
         DeliverReady(lock, [&] { return submitted_ - delivered_ < window_ || failure_; });
         if (failure_)
@@ -251,6 +261,7 @@ template <typename Item, typename Result> class OrderedPool {
     bool closed_ = false;
     std::exception_ptr failure_;
     std::vector<std::thread> threads_;
+    std::unique_ptr<orvex::TProfileLib> ownLibrary_;
 };
 
 // The summary goes out as its rows come, or to its file as a whole at the end.
