@@ -231,33 +231,55 @@ std::string MembersLineText(std::string_view line, MembersEncoding encoding, boo
     return std::string(line);
 }
 
+namespace {
+
+// A quoted cell starting at `at` (its opening quote): the text and where the cell ends (a tab or
+// the end of the line); nothing when the closing quote is missing or text follows it.
+std::optional<std::pair<std::string, std::size_t>> QuotedCell(std::string_view line, std::size_t at) {
+    std::string text;
+    for (std::size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] != '"') {
+            text += line[i];
+            continue;
+        }
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+            text += '"';
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < line.size() && line[end] == ' ')
+            ++end;
+        if (end < line.size() && line[end] != '\t')
+            return std::nullopt;
+        return std::make_pair(std::move(text), end);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
 std::vector<std::string> SplitMembersLine(std::string_view line) {
     std::vector<std::string> cells;
     std::size_t at = 0;
     for (;;) {
-        const std::size_t tab = line.find('\t', at);
-        const std::string_view raw =
-            line.substr(at, tab == std::string_view::npos ? std::string_view::npos : tab - at);
-        std::string_view cell = raw;
-        while (!cell.empty() && cell.front() == ' ')
-            cell.remove_prefix(1);
-        while (!cell.empty() && cell.back() == ' ')
-            cell.remove_suffix(1);
-        if (cell.size() >= 2 && cell.front() == '"' && cell.back() == '"') {
-            std::string text;
-            const std::string_view inner = cell.substr(1, cell.size() - 2);
-            for (std::size_t i = 0; i < inner.size(); ++i) {
-                text += inner[i];
-                if (inner[i] == '"' && i + 1 < inner.size() && inner[i + 1] == '"')
-                    ++i;
-            }
-            cells.push_back(std::move(text));
+        while (at < line.size() && line[at] == ' ')
+            ++at;
+        std::size_t end = 0;
+        const auto quoted = at < line.size() && line[at] == '"' ? QuotedCell(line, at) : std::nullopt;
+        if (quoted) {
+            cells.push_back(quoted->first);
+            end = quoted->second;
         } else {
+            end = std::min(line.find('\t', at), line.size());
+            std::string_view cell = line.substr(at, end - at);
+            while (!cell.empty() && cell.back() == ' ')
+                cell.remove_suffix(1);
             cells.emplace_back(cell);
         }
-        if (tab == std::string_view::npos)
+        if (end >= line.size())
             break;
-        at = tab + 1;
+        at = end + 1;
     }
     return cells;
 }

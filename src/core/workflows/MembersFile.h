@@ -48,7 +48,8 @@ bool IsUtf8MembersLine(std::string_view line);
 std::string MembersLineText(std::string_view line, MembersEncoding encoding, bool firstLine);
 
 // The cells of a line of text: split at tabs, spaces around a cell dropped, and a cell a
-// spreadsheet quoted ("a ""b""") unquoted.
+// spreadsheet quoted ("a ""b""", which may hold tabs) unquoted; a quote that does not close a cell
+// is text.
 std::vector<std::string> SplitMembersLine(std::string_view line);
 // The line SplitMembersLine reads back as `cells`: a cell that would not (a tab, a quote first,
 // spaces around it, a line break) is quoted as a spreadsheet quotes it.
