@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs the fuzz targets (the section library loader, the units layer, then the readers of pictures,
-# material files, table text files and jobs) under libFuzzer (clang, AddressSanitizer and
+# material files, table text files, jobs and members files) under libFuzzer (clang, AddressSanitizer and
 # UndefinedBehaviorSanitizer) for a bounded time each, starting from copies of the stored seed
 # corpora.
 # Exits non-zero when the fuzzer finds a crash or a failed check; the input that caused it is
@@ -15,7 +15,7 @@ build=build-fuzz
 CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DORVEX_FUZZ=ON -DORVEX_CORE_ONLY=ON -DORVEX_BENCH=OFF -DORVEX_WERROR=OFF >/dev/null
 cmake --build "$build" -j"$(nproc)" --target profile_lib_fuzz units_fuzz \
-    bitmap_fuzz material_fuzz table_text_fuzz job_fuzz
+    bitmap_fuzz material_fuzz table_text_fuzz job_fuzz members_fuzz
 
 # fuzz TARGET SECONDS: runs one target over a copy of its seed corpus
 fuzz() {
@@ -29,6 +29,6 @@ fuzz() {
 
 fuzz profile_lib "$seconds"
 fuzz units 20
-for reader in bitmap material table_text job; do
+for reader in bitmap material table_text job members; do
     fuzz "$reader" "$reader_seconds"
 done

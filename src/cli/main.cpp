@@ -1,3 +1,4 @@
+#include "BatchCommand.h"
 #include "LibraryCommands.h"
 #include "LibraryExchangeCommands.h"
 #include "MaterialCommands.h"
@@ -87,6 +88,7 @@ int main(int argc, char** argv) {
     app.require_subcommand(1);
     app.footer("Jobs: docs/job-format.md; commands, results and exit codes: docs/orvexcalc.md.");
     orvexcalc::AddRunCommand(app);
+    orvexcalc::AddBatchCommand(app);
     CLI::App* library =
         app.add_subcommand("library", "Inspect, build, export and import section library files");
     library->require_subcommand(1);

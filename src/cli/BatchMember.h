@@ -1,0 +1,70 @@
+#pragma once
+
+#include "library/MaterialLib.h"
+#include "library/ProfileLib.h"
+#include "workflows/MembersFile.h"
+#include "workflows/PictureMaker.h"
+
+#include <nlohmann/json.hpp>
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace orvexcalc {
+
+// What every member of a batch shares; read only while members run.
+struct BatchSettings {
+    orvex::MembersHeader Header;
+    nlohmann::json Defaults = nlohmann::json::object();
+    orvex::MaterialList Materials;
+    std::string ReportsFolder; // empty: no reports
+    std::string ReportFormat = "text";
+};
+
+// One member row as read from the file.
+struct MemberLine {
+    std::size_t Index = 0; // among the members, from 0
+    std::size_t LineNumber = 0;
+    std::vector<std::string> Cells;
+};
+
+// The section a design group shares: the first row of the table, in table order, that passes
+// for every member; or why there is none.
+struct GroupDesign {
+    std::optional<std::size_t> Row;
+    std::string Section;
+    std::string GoverningMember; // the member with the largest ratio on that section
+    std::string NoSection;       // without a section: why, for every member's row
+    bool Failed = false;         // no section because a member could not be run (else: none passes)
+    std::optional<std::size_t> FailedMember;
+    std::string FailedMessage; // that member's own message
+};
+
+// Designs the group whose members are `members` (in file order) with `lib`, whose selection it
+// moves. Never raises for what a member holds: that becomes the group's message.
+GroupDesign DesignGroup(const std::string& group, const std::vector<MemberLine>& members,
+                        const BatchSettings& settings, orvex::TProfileLib& lib);
+
+// One row of the summary and how the member ended.
+enum class MemberVerdict { Pass, Fail, NoSection, Error };
+
+struct MemberSummary {
+    std::vector<std::string> Cells;
+    MemberVerdict Verdict = MemberVerdict::Error;
+};
+
+// The summary's header row.
+std::vector<std::string> SummaryHeader();
+
+// Runs one member (on its group's section when it has a group) with `lib`, whose selection it
+// moves, and writes its report when the settings ask for reports. Never raises for what the
+// member holds: its message goes in its row.
+MemberSummary RunMember(const MemberLine& member, const GroupDesign* group, const BatchSettings& settings,
+                        orvex::TProfileLib& lib, const orvex::PictureMakerSource& pictures);
+
+// The report file of a member in the reports folder.
+std::string MemberReportFile(const std::string& id, const std::string& format);
+
+} // namespace orvexcalc

@@ -1,0 +1,424 @@
+#include "workflows/MembersFile.h"
+
+#include "model/Cp1256.h"
+#include "model/Errors.h"
+#include "model/Utf8.h"
+
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <set>
+
+namespace orvex {
+
+using nlohmann::json;
+
+namespace {
+
+// How a cell's text becomes the value of its key.
+enum class CellKind {
+    Text,    // a name or a choice, as written
+    Number,  // a number box's text, read later exactly as typed text is
+    Flag,    // true or false
+    Integer, // a whole number (a Cm case, a curvature)
+};
+
+// One column a members file may have: the key it fills in each workflow's job (a JSON pointer),
+// none where the workflow has no such key.
+struct MembersColumn {
+    const char* Name;
+    CellKind Kind;
+    const char* Beam;
+    const char* Column;
+    const char* Connection;
+};
+
+// clang-format off
+constexpr std::array kColumns = {
+    MembersColumn{"workflow", CellKind::Text, "/workflow", "/workflow", "/workflow"},
+    MembersColumn{"mode", CellKind::Text, "/mode", "/mode", "/mode"},
+    MembersColumn{"material", CellKind::Text, "/member/material", "/member/material", nullptr},
+    MembersColumn{"tab", CellKind::Text, "/member/section/tab", "/member/section/tab", nullptr},
+    MembersColumn{"table", CellKind::Text, "/member/section/table", "/member/section/table", nullptr},
+    MembersColumn{"name", CellKind::Text, "/member/section/name", "/member/section/name", nullptr},
+    MembersColumn{"d", CellKind::Number, "/member/section/plates/d", "/member/section/plates/d", nullptr},
+    MembersColumn{"tw", CellKind::Number, "/member/section/plates/tw", "/member/section/plates/tw", nullptr},
+    MembersColumn{"bf", CellKind::Number, "/member/section/plates/bf", "/member/section/plates/bf", nullptr},
+    MembersColumn{"tf", CellKind::Number, "/member/section/plates/tf", "/member/section/plates/tf", nullptr},
+    MembersColumn{"flangeWebContinuous", CellKind::Flag, "/member/section/flangeWebContinuous",
+                  "/member/section/flangeWebContinuous", nullptr},
+    MembersColumn{"L", CellKind::Number, "/member/L", "/member/L", nullptr},
+    MembersColumn{"Lb", CellKind::Number, "/member/Lb", nullptr, nullptr},
+    MembersColumn{"Lbx", CellKind::Number, nullptr, "/member/Lbx", nullptr},
+    MembersColumn{"Lby", CellKind::Number, nullptr, "/member/Lby", nullptr},
+    MembersColumn{"P", CellKind::Number, nullptr, "/member/P", "/connection/P"},
+    MembersColumn{"Mx", CellKind::Number, "/member/Mx", "/member/Mx", nullptr},
+    MembersColumn{"My", CellKind::Number, "/member/My", "/member/My", nullptr},
+    MembersColumn{"Vx", CellKind::Number, "/member/Vx", nullptr, nullptr},
+    MembersColumn{"Vy", CellKind::Number, "/member/Vy", nullptr, nullptr},
+    MembersColumn{"cb.compute", CellKind::Flag, "/member/cb/compute", nullptr, nullptr},
+    MembersColumn{"cb.M1", CellKind::Number, "/member/cb/M1", nullptr, nullptr},
+    MembersColumn{"cb.M2", CellKind::Number, "/member/cb/M2", nullptr, nullptr},
+    MembersColumn{"cb.curvature", CellKind::Integer, "/member/cb/curvature", nullptr, nullptr},
+    MembersColumn{"Kx", CellKind::Number, nullptr, "/member/Kx", nullptr},
+    MembersColumn{"Ky", CellKind::Number, nullptr, "/member/Ky", nullptr},
+    MembersColumn{"bracedX", CellKind::Flag, nullptr, "/member/bracedX", nullptr},
+    MembersColumn{"bracedY", CellKind::Flag, nullptr, "/member/bracedY", nullptr},
+    MembersColumn{"transverseLoadX", CellKind::Flag, nullptr, "/member/transverseLoadX", nullptr},
+    MembersColumn{"transverseLoadY", CellKind::Flag, nullptr, "/member/transverseLoadY", nullptr},
+    MembersColumn{"cmCaseX", CellKind::Integer, nullptr, "/member/cmCaseX", nullptr},
+    MembersColumn{"cmCaseY", CellKind::Integer, nullptr, "/member/cmCaseY", nullptr},
+    MembersColumn{"endMomentsX.M1", CellKind::Number, nullptr, "/member/endMomentsX/M1", nullptr},
+    MembersColumn{"endMomentsX.M2", CellKind::Number, nullptr, "/member/endMomentsX/M2", nullptr},
+    MembersColumn{"endMomentsX.curvature", CellKind::Integer, nullptr, "/member/endMomentsX/curvature", nullptr},
+    MembersColumn{"endMomentsY.M1", CellKind::Number, nullptr, "/member/endMomentsY/M1", nullptr},
+    MembersColumn{"endMomentsY.M2", CellKind::Number, nullptr, "/member/endMomentsY/M2", nullptr},
+    MembersColumn{"endMomentsY.curvature", CellKind::Integer, nullptr, "/member/endMomentsY/curvature", nullptr},
+    MembersColumn{"beam.material", CellKind::Text, nullptr, nullptr, "/connection/beam/material"},
+    MembersColumn{"beam.tab", CellKind::Text, nullptr, nullptr, "/connection/beam/section/tab"},
+    MembersColumn{"beam.table", CellKind::Text, nullptr, nullptr, "/connection/beam/section/table"},
+    MembersColumn{"beam.name", CellKind::Text, nullptr, nullptr, "/connection/beam/section/name"},
+    MembersColumn{"column.material", CellKind::Text, nullptr, nullptr, "/connection/column/material"},
+    MembersColumn{"column.tab", CellKind::Text, nullptr, nullptr, "/connection/column/section/tab"},
+    MembersColumn{"column.table", CellKind::Text, nullptr, nullptr, "/connection/column/section/table"},
+    MembersColumn{"column.name", CellKind::Text, nullptr, nullptr, "/connection/column/section/name"},
+    MembersColumn{"angleTable", CellKind::Text, nullptr, nullptr, "/connection/angleTable"},
+    MembersColumn{"angle", CellKind::Text, nullptr, nullptr, "/connection/angle"},
+    MembersColumn{"freeDis", CellKind::Number, nullptr, nullptr, "/connection/freeDis"},
+    MembersColumn{"electrode", CellKind::Text, nullptr, nullptr, "/connection/electrode"},
+    MembersColumn{"quality", CellKind::Number, nullptr, nullptr, "/connection/quality"},
+};
+// clang-format on
+
+constexpr const char* kIdColumn = "id";
+constexpr const char* kGroupColumn = "group";
+
+const MembersColumn* FindColumn(std::string_view name) {
+    const auto* found = std::find_if(kColumns.begin(), kColumns.end(),
+                                     [&](const MembersColumn& c) { return name == c.Name; });
+    return found == kColumns.end() ? nullptr : found;
+}
+
+enum class RowWorkflow { Beam, Column, Connection };
+
+const char* PathFor(const MembersColumn& column, RowWorkflow workflow) {
+    switch (workflow) {
+    case RowWorkflow::Beam:
+        return column.Beam;
+    case RowWorkflow::Column:
+        return column.Column;
+    case RowWorkflow::Connection:
+        return column.Connection;
+    }
+    return nullptr;
+}
+
+const char* WorkflowText(RowWorkflow workflow) {
+    switch (workflow) {
+    case RowWorkflow::Beam:
+        return "beam";
+    case RowWorkflow::Column:
+        return "column";
+    case RowWorkflow::Connection:
+        return "connection";
+    }
+    return "";
+}
+
+// The member keys a workflow's job has: the first key under "member" of its columns' paths.
+bool IsMemberKeyOf(const std::string& key, RowWorkflow workflow) {
+    const std::string prefix = "/member/" + key;
+    return std::any_of(kColumns.begin(), kColumns.end(), [&](const MembersColumn& column) {
+        const char* path = PathFor(column, workflow);
+        if (path == nullptr)
+            return false;
+        const std::string_view text(path);
+        return text.substr(0, prefix.size()) == prefix &&
+               (text.size() == prefix.size() || text[prefix.size()] == '/');
+    });
+}
+
+bool SameIgnoringAsciiCase(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               return std::tolower(static_cast<unsigned char>(x)) ==
+                      std::tolower(static_cast<unsigned char>(y));
+           });
+}
+
+json CellValue(const std::string& text, CellKind kind) {
+    switch (kind) {
+    case CellKind::Text:
+    case CellKind::Number:
+        return text;
+    case CellKind::Flag:
+        // A spreadsheet writes TRUE and FALSE; a value it is not is left for the job reader to refuse.
+        if (SameIgnoringAsciiCase(text, "true") || text == "1")
+            return true;
+        if (SameIgnoringAsciiCase(text, "false") || text == "0")
+            return false;
+        return text;
+    case CellKind::Integer: {
+        const std::size_t digitsFrom = text[0] == '-' || text[0] == '+' ? 1 : 0;
+        const bool whole = text.size() > digitsFrom && text.size() - digitsFrom <= 9 &&
+                           std::all_of(text.begin() + static_cast<std::ptrdiff_t>(digitsFrom), text.end(),
+                                       [](char c) { return c >= '0' && c <= '9'; });
+        if (whole)
+            return std::stoi(text);
+        return text;
+    }
+    }
+    return text;
+}
+
+RowWorkflow ReadRowWorkflow(const std::string& text) {
+    if (text == "beam")
+        return RowWorkflow::Beam;
+    if (text == "column")
+        return RowWorkflow::Column;
+    if (text == "connection")
+        return RowWorkflow::Connection;
+    throw Error("\"workflow\" must be \"beam\", \"column\" or \"connection\"");
+}
+
+} // namespace
+
+bool MembersLineReader::Next(std::string& line) {
+    line.clear();
+    lineOffset_ = nextOffset_;
+    if (!in_.good() || in_.peek() == std::char_traits<char>::eof()) {
+        if (in_.bad())
+            throw FileError("cannot read the members file after line " + std::to_string(lineNumber_));
+        return false;
+    }
+    ++lineNumber_;
+    // Read in pieces so that a line without end never fills memory.
+    char buffer[4096];
+    for (;;) {
+        in_.getline(buffer, sizeof buffer);
+        const auto count = static_cast<std::size_t>(in_.gcount());
+        if (in_.bad())
+            throw FileError("cannot read the members file at line " + std::to_string(lineNumber_));
+        const bool atEnd = in_.eof();
+        const bool lineEndTaken = !in_.fail() && !atEnd;
+        line.append(buffer, lineEndTaken ? count - 1 : count);
+        nextOffset_ += count;
+        if (line.size() > kMaxMembersLineBytes)
+            throw FileError("line " + std::to_string(lineNumber_) + " of the members file is longer than " +
+                            std::to_string(kMaxMembersLineBytes) + " bytes");
+        if (lineEndTaken)
+            break;
+        if (atEnd) {
+            in_.clear(std::ios::eofbit);
+            break;
+        }
+        in_.clear(); // the buffer filled before the line ended
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    return true;
+}
+
+bool IsUtf8MembersLine(std::string_view line) {
+    return IsValidUtf8(line);
+}
+
+std::string MembersLineText(std::string_view line, MembersEncoding encoding, bool firstLine) {
+    if (encoding == MembersEncoding::Cp1256)
+        return Cp1256ToUtf8(std::string(line));
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (firstLine && line.substr(0, kByteOrderMark.size()) == kByteOrderMark)
+        line.remove_prefix(kByteOrderMark.size());
+    return std::string(line);
+}
+
+namespace {
+
+// A quoted cell starting at `at` (its opening quote): the text and where the cell ends (a tab or
+// the end of the line); nothing when the closing quote is missing or text follows it.
+std::optional<std::pair<std::string, std::size_t>> QuotedCell(std::string_view line, std::size_t at) {
+    std::string text;
+    for (std::size_t i = at + 1; i < line.size(); ++i) {
+        if (line[i] != '"') {
+            text += line[i];
+            continue;
+        }
+        if (i + 1 < line.size() && line[i + 1] == '"') {
+            text += '"';
+            ++i;
+            continue;
+        }
+        std::size_t end = i + 1;
+        while (end < line.size() && line[end] == ' ')
+            ++end;
+        if (end < line.size() && line[end] != '\t')
+            return std::nullopt;
+        return std::make_pair(std::move(text), end);
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+std::vector<std::string> SplitMembersLine(std::string_view line) {
+    std::vector<std::string> cells;
+    std::size_t at = 0;
+    for (;;) {
+        while (at < line.size() && line[at] == ' ')
+            ++at;
+        std::size_t end = 0;
+        const auto quoted = at < line.size() && line[at] == '"' ? QuotedCell(line, at) : std::nullopt;
+        if (quoted) {
+            cells.push_back(quoted->first);
+            end = quoted->second;
+        } else {
+            end = std::min(line.find('\t', at), line.size());
+            std::string_view cell = line.substr(at, end - at);
+            while (!cell.empty() && cell.back() == ' ')
+                cell.remove_suffix(1);
+            cells.emplace_back(cell);
+        }
+        if (end >= line.size())
+            break;
+        at = end + 1;
+    }
+    return cells;
+}
+
+std::string JoinMembersLine(const std::vector<std::string>& cells) {
+    std::string line;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (i > 0)
+            line += '\t';
+        const std::string& cell = cells[i];
+        const bool quote =
+            !cell.empty() && (cell.front() == '"' || cell.front() == ' ' || cell.back() == ' ' ||
+                              cell.find_first_of("\t\r\n") != std::string::npos);
+        if (!quote) {
+            line += cell;
+            continue;
+        }
+        line += '"';
+        for (const char c : cell) {
+            line += c;
+            if (c == '"')
+                line += '"';
+        }
+        line += '"';
+    }
+    return line;
+}
+
+MembersHeader ReadMembersHeader(const std::vector<std::string>& cells) {
+    MembersHeader header;
+    std::optional<std::size_t> id;
+    std::set<std::string_view> seen;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        const std::string& name = cells[i];
+        if (name.empty())
+            throw Error("column " + std::to_string(i + 1) + " of the members file has no name");
+        if (!seen.insert(name).second)
+            throw Error("the members file has two columns named \"" + name + "\"");
+        if (name == kIdColumn)
+            id = i;
+        else if (name == kGroupColumn)
+            header.GroupColumn = i;
+        else if (FindColumn(name) == nullptr)
+            throw Error("unknown column \"" + name + "\" in the members file");
+    }
+    if (!id)
+        throw Error("the members file has no column \"id\"");
+    header.IdColumn = *id;
+    header.Names = cells;
+    return header;
+}
+
+bool IsBlankMembersRow(const std::vector<std::string>& cells) {
+    return std::all_of(cells.begin(), cells.end(), [](const std::string& cell) { return cell.empty(); });
+}
+
+std::string MembersCell(const std::vector<std::string>& cells, std::optional<std::size_t> column) {
+    if (!column || *column >= cells.size())
+        return {};
+    return cells[*column];
+}
+
+json MemberJob(const MembersHeader& header, const std::vector<std::string>& cells, const json& defaults) {
+    for (std::size_t i = header.Names.size(); i < cells.size(); ++i)
+        if (!cells[i].empty())
+            throw Error("cell " + std::to_string(i + 1) + " holds text beyond the " +
+                        std::to_string(header.Names.size()) + " columns of the header");
+    if (!defaults.is_object())
+        throw Error("the defaults must be a JSON object");
+
+    std::string workflowText = "beam";
+    if (const auto it = defaults.find("workflow"); it != defaults.end() && it->is_string())
+        workflowText = it->get<std::string>();
+    for (std::size_t i = 0; i < header.Names.size() && i < cells.size(); ++i)
+        if (header.Names[i] == "workflow" && !cells[i].empty())
+            workflowText = cells[i];
+    const RowWorkflow workflow = ReadRowWorkflow(workflowText);
+
+    json job = defaults;
+    job["workflow"] = WorkflowText(workflow);
+    if (workflow == RowWorkflow::Connection) {
+        job.erase("member");
+    } else {
+        job.erase("connection");
+        if (auto member = job.find("member"); member != job.end() && member->is_object())
+            for (auto key = member->begin(); key != member->end();)
+                key = IsMemberKeyOf(key.key(), workflow) ? std::next(key) : member->erase(key);
+    }
+
+    for (std::size_t i = 0; i < header.Names.size() && i < cells.size(); ++i) {
+        const std::string& text = cells[i];
+        const std::string& name = header.Names[i];
+        if (text.empty() || i == header.IdColumn || i == header.GroupColumn || name == "workflow")
+            continue;
+        const MembersColumn* column = FindColumn(name);
+        if (column == nullptr)
+            throw Error("unknown column \"" + name + "\"");
+        const char* path = PathFor(*column, workflow);
+        if (path == nullptr)
+            throw Error("column \"" + name + "\" does not apply to a " + WorkflowText(workflow));
+        job[json::json_pointer(path)] = CellValue(text, column->Kind);
+    }
+    return job;
+}
+
+std::string MemberFileName(const std::string& id) {
+    std::string name;
+    for (const char c : id) {
+        const auto byte = static_cast<unsigned char>(c);
+        const bool refused =
+            byte < 0x20 || byte == 0x7F || std::string_view("/\\:*?\"<>|").find(c) != std::string_view::npos;
+        name += refused ? '_' : c;
+    }
+    // Windows drops dots and spaces at the end of a name.
+    while (!name.empty() && (name.back() == '.' || name.back() == ' '))
+        name.back() = '_';
+    constexpr std::size_t kMaxBytes = 200;
+    if (name.size() > kMaxBytes) {
+        std::size_t cut = kMaxBytes;
+        while (cut > 0 && (static_cast<unsigned char>(name[cut]) & 0xC0) == 0x80)
+            --cut; // never in the middle of a character
+        name.resize(cut);
+    }
+    std::string stem = name.substr(0, name.find('.'));
+    for (char& c : stem)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    static const std::set<std::string> kDeviceNames = {
+        "CON",  "PRN",  "AUX",  "NUL",  "COM1", "COM2", "COM3", "COM4", "COM5", "COM6", "COM7",
+        "COM8", "COM9", "LPT1", "LPT2", "LPT3", "LPT4", "LPT5", "LPT6", "LPT7", "LPT8", "LPT9"};
+    if (name.empty() || kDeviceNames.count(stem) > 0)
+        name.insert(0, "_");
+    return name;
+}
+
+std::string FileNameKey(const std::string& fileName) {
+    std::string key = fileName;
+    for (char& c : key)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return key;
+}
+
+} // namespace orvex
