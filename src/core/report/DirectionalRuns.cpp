@@ -1,5 +1,7 @@
 #include "report/DirectionalRuns.h"
 
+#include "model/Utf8.h"
+
 namespace orvex {
 
 namespace {
@@ -46,44 +48,7 @@ void ResolveNeutrals(const std::vector<CodePoint>& points, std::size_t first, st
 } // namespace
 
 char32_t DecodeNextCodePoint(std::string_view text, std::size_t& at) {
-    const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
-    const unsigned char lead = byte(at);
-    int count = 0;
-    char32_t cp = 0;
-    if (lead < 0x80) {
-        ++at;
-        return lead;
-    }
-    if ((lead & 0xE0) == 0xC0) {
-        count = 1;
-        cp = lead & 0x1Fu;
-    } else if ((lead & 0xF0) == 0xE0) {
-        count = 2;
-        cp = lead & 0x0Fu;
-    } else if ((lead & 0xF8) == 0xF0) {
-        count = 3;
-        cp = lead & 0x07u;
-    } else {
-        ++at;
-        return 0xFFFD;
-    }
-    if (text.size() - at <= static_cast<std::size_t>(count)) { // truncated sequence
-        ++at;
-        return 0xFFFD;
-    }
-    for (int i = 1; i <= count; ++i) {
-        const unsigned char c = byte(at + static_cast<std::size_t>(i));
-        if ((c & 0xC0) != 0x80) {
-            ++at;
-            return 0xFFFD;
-        }
-        cp = (cp << 6) | (c & 0x3Fu);
-    }
-    at += static_cast<std::size_t>(count) + 1;
-    const char32_t minimum[] = {0, 0x80, 0x800, 0x10000};
-    if (cp < minimum[count] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF))
-        return 0xFFFD;
-    return cp;
+    return DecodeUtf8(text, at).value_or(0xFFFD);
 }
 
 std::vector<DirectionalRun> SplitDirectionalRuns(std::string_view line) {
