@@ -424,18 +424,6 @@ std::string CanonicalUnit(const std::string& text, std::initializer_list<const c
     return text;
 }
 
-const char* TabName(SectionTab tab) {
-    switch (tab) {
-    case SectionTab::Rolled:
-        return "rolled";
-    case SectionTab::Composite:
-        return "composite";
-    case SectionTab::Plate:
-        return "plate";
-    }
-    return "rolled";
-}
-
 // Only what the run reads: a design reads the table alone, a rolled section has no continuity box.
 nlohmann::ordered_json SectionToJson(const SectionChoice& choice, TRunMode mode) {
     nlohmann::ordered_json section;

@@ -7,8 +7,6 @@
 
 namespace orvex {
 
-namespace {
-
 const char* TabName(SectionTab tab) {
     switch (tab) {
     case SectionTab::Rolled:
@@ -20,6 +18,8 @@ const char* TabName(SectionTab tab) {
     }
     return "";
 }
+
+namespace {
 
 std::size_t ChooseTable(const TProfileLib& lib, const SectionChoice& choice) {
     const std::vector<std::size_t> tables = TablesOfTab(lib, choice.Tab);

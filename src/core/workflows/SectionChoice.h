@@ -36,6 +36,9 @@ struct SectionChoice {
     bool ContinuityOption = true; // whether the continuity box is offered at all
 };
 
+// The tab's name as job files and messages write it: "rolled", "composite" or "plate".
+const char* TabName(SectionTab tab);
+
 // Indices of the library's tables listed on a tab, in library order.
 std::vector<std::size_t> TablesOfTab(const TProfileLib& lib, SectionTab tab);
 
