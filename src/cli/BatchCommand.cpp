@@ -26,6 +26,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace orvexcalc {
 
@@ -131,9 +132,12 @@ nlohmann::json ReadDefaults(const std::string& path, orvex::Job& job) {
     return nlohmann::json::parse(text);
 }
 
-// Pictures come from one drawing module; its calls are made one at a time.
+// Pictures come from one drawing module; its calls, PDF reports' included, are made one at a time.
 class SerialPictureMaker : public orvex::PictureMaker {
   public:
+    // Held while a PDF report is rendered.
+    std::mutex& Drawing() { return mutex_; }
+
     orvex::TPicture ConnectionPicture(const orvex::TConnectionSimple& connection) override {
         const std::lock_guard lock(mutex_);
         return DrawingModule().ConnectionPicture(connection);
@@ -290,6 +294,18 @@ class SummaryWriter {
     std::string bytes_;
 };
 
+// The drawing module's application lives on this thread, whatever thread first asks for a
+// picture; PDF reports are rendered here too. A batch that writes PDF needs the module and stops
+// before anything runs without it; other reports need it only for some members, which then say so.
+void StartDrawing(bool pdf) {
+    try {
+        DrawingModule().PlateSectionPicture();
+    } catch (const orvex::Error&) {
+        if (pdf)
+            throw;
+    }
+}
+
 unsigned ThreadCount(unsigned asked) {
     if (asked > 0)
         return asked;
@@ -307,9 +323,6 @@ MemberLine ReadMemberAt(std::ifstream& in, const RowPlace& place, orvex::Members
 }
 
 void RunBatch(const BatchOptions& options) {
-    if (options.Format == "pdf")
-        throw orvex::Error("batch reports are written as text, rtf or json; this orvexcalc cannot write "
-                           "them as pdf");
     BatchSettings settings;
     settings.ReportsFolder = options.ReportsFolder;
     settings.ReportFormat = options.Format;
@@ -329,6 +342,8 @@ void RunBatch(const BatchOptions& options) {
                                    (error ? ": " + error.message() : ": not a folder"));
     }
     const unsigned threads = ThreadCount(options.Jobs);
+    if (!settings.ReportsFolder.empty())
+        StartDrawing(settings.ReportFormat == "pdf");
 
     // Groups first: a member's row needs its group's section.
     std::unordered_map<std::string, GroupDesign> groups;
@@ -359,17 +374,31 @@ void RunBatch(const BatchOptions& options) {
     BatchCounts counts;
     BatchProgress progress(scan.Members);
     {
-        OrderedPool<MemberLine, MemberSummary> pool(
+        // Members go to the threads in runs of a few, so that handing them over costs little
+        // beside running them, while every thread still gets work to the end.
+        const std::size_t runLength = std::clamp<std::size_t>(scan.Members / (16 * threads), 1, 64);
+        OrderedPool<std::vector<MemberLine>, std::vector<MemberSummary>> pool(
             threads, *library,
-            [&](const MemberLine& member, orvex::TProfileLib& lib) {
-                const std::string group = orvex::MembersCell(member.Cells, settings.Header.GroupColumn);
-                const auto found = groups.find(group);
-                return RunMember(member, found == groups.end() ? nullptr : &found->second, settings, lib,
-                                 pictures);
+            [&](const std::vector<MemberLine>& members, orvex::TProfileLib& lib) {
+                std::vector<MemberSummary> done;
+                done.reserve(members.size());
+                for (const MemberLine& member : members) {
+                    const std::string group = orvex::MembersCell(member.Cells, settings.Header.GroupColumn);
+                    const auto found = groups.find(group);
+                    done.push_back(RunMember(member, found == groups.end() ? nullptr : &found->second,
+                                             settings, lib, pictures));
+                }
+                return done;
             },
-            [&](MemberSummary& member) {
-                summary.Row(member.Cells);
-                counts.Add(member.Verdict);
+            [&](std::vector<MemberSummary>& members) {
+                for (MemberSummary& member : members) {
+                    if (member.PendingReport) {
+                        const std::lock_guard lock(serialPictures.Drawing());
+                        WritePendingReport(member, settings);
+                    }
+                    summary.Row(member.Cells);
+                    counts.Add(member.Verdict);
+                }
                 progress.Done(counts.Members);
             });
         std::ifstream in = OpenMembersFile(options.MembersPath);
@@ -377,12 +406,17 @@ void RunBatch(const BatchOptions& options) {
         std::string line;
         lines.Next(line); // the header
         std::size_t index = 0;
+        std::vector<MemberLine> run;
         while (lines.Next(line)) {
             std::vector<std::string> cells = LineCells(line, scan.Encoding, false);
             if (orvex::IsBlankMembersRow(cells))
                 continue;
-            pool.Submit(MemberLine{index++, lines.LineNumber(), std::move(cells)});
+            run.push_back(MemberLine{index++, lines.LineNumber(), std::move(cells)});
+            if (run.size() == runLength)
+                pool.Submit(std::exchange(run, {}));
         }
+        if (!run.empty())
+            pool.Submit(std::move(run));
         pool.Finish();
     }
     progress.Clear();

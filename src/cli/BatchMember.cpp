@@ -110,6 +110,23 @@ enum SummaryColumn {
     scCount
 };
 
+// The member's row once it could not be run: its message in place of a result.
+void MarkError(MemberSummary& member, const std::string& message) {
+    std::vector<std::string>& cells = member.Cells;
+    cells[scSection].clear();
+    cells[scVerdict] = "error";
+    cells[scRatio].clear();
+    cells[scGoverns].clear();
+    cells[scMessage] = OneLine(message);
+    member.Verdict = MemberVerdict::Error;
+}
+
+void WriteReport(const RunOutcome& outcome, const std::string& id, const BatchSettings& settings) {
+    const std::filesystem::path file =
+        std::filesystem::path(settings.ReportsFolder) / MemberReportFile(id, settings.ReportFormat);
+    orvex::WriteFileAtomically(file.string(), FormatOutcome(outcome, settings.ReportFormat));
+}
+
 } // namespace
 
 std::vector<std::string> SummaryHeader() {
@@ -236,20 +253,27 @@ MemberSummary RunMember(const MemberLine& member, const GroupDesign* group, cons
                           : verdict.Passed ? MemberVerdict::Pass
                                            : MemberVerdict::Fail;
         if (!settings.ReportsFolder.empty()) {
-            const RunOutcome outcome = DescribeRun(std::move(run), units, pictures);
-            const std::filesystem::path file = std::filesystem::path(settings.ReportsFolder) /
-                                               MemberReportFile(cells[scId], settings.ReportFormat);
-            orvex::WriteFileAtomically(file.string(), FormatOutcome(outcome, settings.ReportFormat));
+            RunOutcome outcome = DescribeRun(std::move(run), units, pictures);
+            if (settings.ReportFormat == "pdf")
+                summary.PendingReport = std::move(outcome);
+            else
+                WriteReport(outcome, cells[scId], settings);
         }
     } catch (const orvex::Error& e) {
-        cells[scSection].clear();
-        cells[scVerdict] = "error";
-        cells[scRatio].clear();
-        cells[scGoverns].clear();
-        cells[scMessage] = OneLine(e.what());
-        summary.Verdict = MemberVerdict::Error;
+        MarkError(summary, e.what());
     }
     return summary;
+}
+
+void WritePendingReport(MemberSummary& member, const BatchSettings& settings) {
+    if (!member.PendingReport)
+        return;
+    try {
+        WriteReport(*member.PendingReport, member.Cells[scId], settings);
+    } catch (const orvex::Error& e) {
+        MarkError(member, e.what());
+    }
+    member.PendingReport.reset();
 }
 
 } // namespace orvexcalc

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "JobRunner.h"
+
 #include "library/MaterialLib.h"
 #include "library/ProfileLib.h"
 #include "workflows/MembersFile.h"
@@ -53,16 +55,23 @@ enum class MemberVerdict { Pass, Fail, NoSection, Error };
 struct MemberSummary {
     std::vector<std::string> Cells;
     MemberVerdict Verdict = MemberVerdict::Error;
+    // A PDF report is rendered on the thread that owns the drawing application: RunMember leaves
+    // it here for WritePendingReport.
+    std::optional<RunOutcome> PendingReport;
 };
 
 // The summary's header row.
 std::vector<std::string> SummaryHeader();
 
 // Runs one member (on its group's section when it has a group) with `lib`, whose selection it
-// moves, and writes its report when the settings ask for reports. Never raises for what the
+// moves, and writes its report when the settings ask for reports (a PDF report is left pending). Never raises for what the
 // member holds: its message goes in its row.
 MemberSummary RunMember(const MemberLine& member, const GroupDesign* group, const BatchSettings& settings,
                         orvex::TProfileLib& lib, const orvex::PictureMakerSource& pictures);
+
+// Writes the report RunMember left pending, if any; a report that cannot be written turns the
+// member's row into an error. Call it on the thread that loaded the drawing module.
+void WritePendingReport(MemberSummary& member, const BatchSettings& settings);
 
 // The report file of a member in the reports folder.
 std::string MemberReportFile(const std::string& id, const std::string& format);

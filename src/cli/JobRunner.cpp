@@ -144,9 +144,14 @@ orvex::MaterialList LoadJobMaterials(const Job& job) {
 }
 
 void ResolveMaterials(Job& job, const orvex::MaterialList& materials) {
-    job.Beam.Material = job.Column.Material = ResolveMaterial(materials, job.MemberMaterial);
-    job.Connection.Beam.Material = ResolveMaterial(materials, job.BeamMaterial);
-    job.Connection.Column.Material = ResolveMaterial(materials, job.ColumnMaterial);
+    // Jobs mostly name one steel three times: it is looked up once.
+    const orvex::TMaterial member = ResolveMaterial(materials, job.MemberMaterial);
+    const auto resolve = [&](const std::string& name) {
+        return name == job.MemberMaterial ? member : ResolveMaterial(materials, name);
+    };
+    job.Beam.Material = job.Column.Material = member;
+    job.Connection.Beam.Material = resolve(job.BeamMaterial);
+    job.Connection.Column.Material = resolve(job.ColumnMaterial);
 }
 
 } // namespace orvexcalc

@@ -10,6 +10,7 @@ import json
 import os
 import pty
 import select
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -45,6 +46,11 @@ def write(path, data):
     os.makedirs(os.path.dirname(path), exist_ok=True)
     with open(path, "wb") as f:
         f.write(data.encode("utf-8") if isinstance(data, str) else data)
+
+
+def pdf_text(path):
+    return subprocess.run(["pdftotext", "-enc", "UTF-8", path, "-"], capture_output=True, encoding="utf-8",
+                          check=True).stdout
 
 
 def tsv(rows, columns=None, newline="\n"):
@@ -160,6 +166,43 @@ class BatchCommandTest(unittest.TestCase):
                               newline="") as f:
                         self.assertEqual(f.read(), done.stdout)
 
+    def test_pdf_reports_read_as_the_pdf_of_run(self):
+        # a plate-built column and a connection draw pictures; two threads share the drawing module
+        members = [MIXED[0], MIXED[4], MIXED[6], MIXED[7],
+                   {"id": "P1", "workflow": "column", "mode": "analysis", "tab": "plate", "P": "20000"}]
+        reports = os.path.join(self.dir, "reports-pdf")
+        summary, _ = self.summary(tsv(members), "--reports", reports, "--format", "pdf", "--jobs", "2")
+        self.assertEqual([row["verdict"] for row in summary], ["pass", "pass", "pass", "fail", "pass"])
+        self.assertEqual(sorted(os.listdir(reports)), sorted(m["id"] + ".pdf" for m in members))
+        for member in members:
+            with self.subTest(member=member["id"]):
+                own = os.path.join(self.dir, "own.pdf")
+                done = self.run_job(own_job(member, self.defaults), "--format", "pdf", "-o", own)
+                self.assertEqual(done.returncode, 0, done.stderr)
+                self.assertEqual(pdf_text(os.path.join(reports, member["id"] + ".pdf")), pdf_text(own))
+
+    def test_pdf_reports_need_the_drawing_module_before_anything_runs(self):
+        bare = os.path.join(self.dir, "bare")
+        os.makedirs(bare)
+        program = shutil.copy(ORVEXCALC, bare)
+        shutil.copy(os.path.join(os.path.dirname(ORVEXCALC), "OrvexMainProfile.OPR"), bare)
+        members = os.path.join(self.dir, "members.tsv")
+        write(members, tsv(MIXED[:1] + MIXED[6:7]))
+        reports = os.path.join(self.dir, "reports")
+        done = subprocess.run([program, "batch", members, "--defaults", self.write_defaults(), "--reports",
+                               reports, "--format", "pdf"], capture_output=True, encoding="utf-8", timeout=300)
+        self.assertEqual((done.returncode, done.stdout), (2, ""), done.stderr)
+        self.assertIn("cannot load the drawing module", done.stderr)
+        self.assertEqual(os.listdir(reports), [])
+        # other formats need it only for the members that draw
+        done = subprocess.run([program, "batch", members, "--defaults", self.write_defaults(), "--reports",
+                               reports, "--format", "rtf"], capture_output=True, encoding="utf-8", timeout=300)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        rows = [line.split("\t") for line in done.stdout.splitlines()[1:]]
+        self.assertEqual([row[5] for row in rows], ["pass", "error"])
+        self.assertIn("cannot load the drawing module", rows[1][9])
+        self.assertEqual(os.listdir(reports), ["B1.rtf"])
+
     # --- design groups ---------------------------------------------------------------------------
 
     def test_a_group_takes_the_first_section_that_passes_for_every_member(self):
@@ -255,7 +298,6 @@ class BatchCommandTest(unittest.TestCase):
             ("", [], "needs a header row"),
             (tsv([{"id": "B1"}, {"id": "b1"}]), ["--reports", "R"], 'members "B1" and "b1" would write the same'),
             (tsv([{"id": "a/b"}, {"id": "a:b"}]), ["--reports", "R"], 'members "a/b" and "a:b"'),
-            (tsv([{"id": "a"}]), ["--reports", "R", "--format", "pdf"], "cannot write them as pdf"),
             (tsv([{"id": "a"}]), ["--format", "rtf"], "--reports"),
             (tsv([{"id": "a"}]), ["--jobs", "0"], "--jobs"),
             ("id\n" + "x" * 70000 + "\n", [], "longer than"),
