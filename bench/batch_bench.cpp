@@ -1,7 +1,8 @@
 // A batch of 10 000 member designs (beams and columns over the shipped tables) run by
 // `orvexcalc batch` on one and on two threads, against the same members run one by one in
 // process. Each figure is per member: the batch's includes reading the file, making and checking
-// every member's job, and writing the summary.
+// every member's job, and writing the summary. A batch of 100 000 members, summary only, reports
+// the peak memory of the orvexcalc process.
 
 #include "library/ProfileLibFile.h"
 #include "workflows/BeamRun.h"
@@ -9,6 +10,11 @@
 #include "workflows/JobFile.h"
 
 #include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -60,23 +66,51 @@ const std::vector<Member>& Members() {
     return members;
 }
 
-std::string MembersFile() {
-    static const std::string path = [] {
-        const std::string file = (std::filesystem::temp_directory_path() / "orvex_batch_bench.tsv").string();
-        std::ofstream out(file, std::ios::binary);
-        out << "id\tworkflow\ttab\ttable\tL\tLbx\tLby\tP\tMx\tVx\n";
-        std::size_t id = 0;
+// The members, `copies` times over, as a members file in the temporary folder.
+std::string WriteMembersFile(const std::string& name, std::size_t copies) {
+    const std::string file = (std::filesystem::temp_directory_path() / name).string();
+    std::ofstream out(file, std::ios::binary);
+    out << "id\tworkflow\ttab\ttable\tL\tLbx\tLby\tP\tMx\tVx\n";
+    std::size_t id = 0;
+    for (std::size_t copy = 0; copy < copies; ++copy)
         for (const Member& member : Members()) {
             out << "M" << ++id << '\t' << (member.Beam ? "beam" : "column") << '\t' << TabName(member) << '\t'
                 << member.Table << '\t' << member.L << '\t' << (member.Beam ? "" : member.L) << '\t'
                 << (member.Beam ? "" : member.L) << '\t' << (member.Beam ? "" : member.Force) << '\t'
                 << member.Moment << '\t' << (member.Beam ? "6000" : "") << '\n';
         }
-        if (!out)
-            throw std::runtime_error("cannot write " + file);
-        return file;
-    }();
+    if (!out)
+        throw std::runtime_error("cannot write " + file);
+    return file;
+}
+
+std::string MembersFile() {
+    static const std::string path = WriteMembersFile("orvex_batch_bench.tsv", 1);
     return path;
+}
+
+// Runs orvexcalc with `args`, its output to /dev/null; returns its peak resident memory in bytes,
+// or -1 when it could not be run or failed.
+double PeakMemoryOfBatch(std::vector<std::string> args) {
+    args.insert(args.begin(), ORVEX_BENCH_ORVEXCALC);
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t child = 0;
+    const int spawned = posix_spawn(&child, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0)
+        return -1;
+    int status = 0;
+    rusage usage{};
+    if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return -1;
+    return static_cast<double>(usage.ru_maxrss) * 1024.0; // kilobytes on Linux
 }
 
 void InProcessRun(benchmark::State& state) {
@@ -124,7 +158,22 @@ void Batch(benchmark::State& state) {
                            benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// 100 000 members on every core, the summary to standard output (here /dev/null): the memory
+// stays that of the members in flight.
+void BatchPeakMemory(benchmark::State& state) {
+    const std::string members = WriteMembersFile("orvex_batch_bench_100k.tsv", 10);
+    double peak = 0;
+    for (auto _ : state) {
+        peak = PeakMemoryOfBatch({"batch", members});
+        if (peak < 0)
+            state.SkipWithError("orvexcalc batch failed");
+    }
+    state.counters["peak_MB"] = peak / (1024.0 * 1024.0);
+    state.counters["members"] = static_cast<double>(10 * kMembers);
+}
+
 } // namespace
 
 BENCHMARK(InProcessRun)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(Batch)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BatchPeakMemory)->Unit(benchmark::kSecond)->UseRealTime()->Iterations(1);
