@@ -351,8 +351,9 @@ class BatchCommandTest(unittest.TestCase):
     # --- many threads ----------------------------------------------------------------------------
 
     def test_the_output_does_not_depend_on_the_number_of_threads(self):
+        # enough members that the threads take them several at a time
         members = []
-        for i in range(60):
+        for i in range(240):
             base = dict(MIXED[i % len(MIXED)])
             base["id"] = f"{base['id']}-{i}"
             if base["workflow"] == "beam" and "name" not in base:
@@ -361,7 +362,7 @@ class BatchCommandTest(unittest.TestCase):
             members.append(base)
         members[7]["Mx"] = "not a number"
         outputs = []
-        for jobs in ("1", "4"):
+        for jobs in ("1", "2", "4"):
             reports = os.path.join(self.dir, "reports" + jobs)
             done = self.batch(tsv(members), "--jobs", jobs, "--reports", reports, "--format", "rtf")
             self.assertEqual(done.returncode, 0, done.stderr)
@@ -371,7 +372,8 @@ class BatchCommandTest(unittest.TestCase):
                     files[name] = f.read()
             outputs.append((done.stdout, done.stderr, files))
         self.assertEqual(outputs[0], outputs[1])
-        self.assertEqual(len(outputs[0][0].split("\n")), 62)
+        self.assertEqual(outputs[0], outputs[2])
+        self.assertEqual(len(outputs[0][0].split("\n")), 242)
 
     def test_progress_is_drawn_on_a_terminal_only(self):
         members = os.path.join(self.dir, "members.tsv")
