@@ -26,6 +26,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unistd.h>
 #include <utility>
 
 namespace orvexcalc {
@@ -306,6 +307,22 @@ void StartDrawing(bool pdf) {
     }
 }
 
+// A summary file that could not be written at the end is refused before anything runs.
+void CheckSummaryFile(const std::string& path) {
+    if (path.empty() || path == "-")
+        return;
+    const std::filesystem::path file(path);
+    std::error_code error;
+    if (std::filesystem::is_directory(file, error))
+        throw orvex::FileError("cannot write the summary to " + path + ": it is a folder");
+    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    if (!std::filesystem::is_directory(folder, error))
+        throw orvex::FileError("cannot write the summary to " + path + ": no folder " + folder.string());
+    if (::access(folder.c_str(), W_OK) != 0)
+        throw orvex::FileError("cannot write the summary to " + path + ": the folder " + folder.string() +
+                               " is not writable");
+}
+
 unsigned ThreadCount(unsigned asked) {
     if (asked > 0)
         return asked;
@@ -327,6 +344,7 @@ void RunBatch(const BatchOptions& options) {
     settings.ReportsFolder = options.ReportsFolder;
     settings.ReportFormat = options.Format;
 
+    CheckSummaryFile(options.Output);
     orvex::Job defaults;
     settings.Defaults = ReadDefaults(options.DefaultsPath, defaults);
     const MembersScan scan = ScanMembers(options);

@@ -409,6 +409,15 @@ class BatchCommandTest(unittest.TestCase):
         self.assertEqual((done.returncode, done.stdout), (0, ""), done.stderr)
         with open(out, encoding="utf-8") as f:
             self.assertEqual(f.read().split("\n")[0].split("\t"), SUMMARY_HEADER)
+        # a summary that could not be written is refused before any member runs or reports
+        reports = os.path.join(self.dir, "reports")
+        for target, message in ((os.path.join(self.dir, "missing", "summary.tsv"), "no folder"),
+                                (os.path.dirname(out), "it is a folder")):
+            with self.subTest(target=target):
+                done = self.batch(tsv(MIXED[:2]), "-o", target, "--reports", reports)
+                self.assertEqual((done.returncode, done.stdout), (2, ""), done.stderr)
+                self.assertIn("cannot write the summary to " + target + ": " + message, done.stderr)
+                self.assertFalse(os.path.exists(reports))
 
 
 if __name__ == "__main__":
