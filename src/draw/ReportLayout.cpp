@@ -1,5 +1,6 @@
 #include "ReportLayout.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QImage>
 #include <QTextBlock>
 #include <QTextCursor>
@@ -123,6 +124,13 @@ class BlockWriter {
     void Add(const ReportRule&) { Rule(); }
     void Add(const ReportTable& table) { Table(table); }
 
+    // Marks the block just written as one that stays with what follows it.
+    void KeepWithNext() {
+        QTextBlockFormat format;
+        format.setProperty(kKeepWithNextProperty, true);
+        cursor_.mergeBlockFormat(format);
+    }
+
   private:
     static QImage DecodePicture(const ReportPicture& picture) {
         if (!picture.Bitmap || picture.Width <= 0 || picture.Height <= 0)
@@ -178,9 +186,63 @@ std::unique_ptr<QTextDocument> BuildReportTextDocument(const ReportDocument& rep
     document->setDefaultFont(ReportFont(TextStyle::NormalText));
     int pictureCount = 0;
     BlockWriter writer(*document, QTextCursor(document.get()), pictureCount);
-    for (const ReportItem& item : report.Items())
-        std::visit([&writer](const auto& i) { writer.Add(i); }, item);
+    const auto& items = report.Items();
+    for (std::size_t at = 0; at < items.size(); ++at) {
+        std::visit([&writer](const auto& i) { writer.Add(i); }, items[at]);
+        if (KeepsWithNext(items, at))
+            writer.KeepWithNext();
+    }
     return document;
+}
+
+namespace {
+
+bool KeepsWithNext(const QTextBlock& block) {
+    return block.blockFormat().boolProperty(kKeepWithNextProperty);
+}
+
+// A block that shows something: text or a picture (the empty block Qt keeps before a table does not).
+bool HoldsContent(const QTextBlock& block) {
+    return !block.text().isEmpty() ||
+           block.blockFormat().hasProperty(QTextFormat::BlockTrailingHorizontalRulerWidth);
+}
+
+} // namespace
+
+void KeepHeadingsWithNext(QTextDocument& document, qreal pageHeight) {
+    if (pageHeight <= 0)
+        return;
+    QAbstractTextDocumentLayout* layout = document.documentLayout();
+    // The page of a block's first line: a line that would cross the foot of a page is moved to
+    // the next, while the block keeps its place.
+    const auto pageOf = [&](const QTextBlock& block) {
+        qreal top = layout->blockBoundingRect(block).top();
+        if (block.layout() != nullptr && block.layout()->lineCount() > 0)
+            top += block.layout()->lineAt(0).y();
+        return static_cast<int>(top / pageHeight);
+    };
+    for (QTextBlock block = document.begin(); block.isValid();) {
+        if (!KeepsWithNext(block)) {
+            block = block.next();
+            continue;
+        }
+        // A run of blocks that keep together, and the first block after it that shows something
+        // (a line, a picture, a rule, or the first line of a table's cell).
+        const QTextBlock first = block;
+        while (block.isValid() && KeepsWithNext(block))
+            block = block.next();
+        QTextBlock next = block;
+        while (next.isValid() && !HoldsContent(next))
+            next = next.next();
+        if (!next.isValid())
+            break;
+        const bool atPageTop = first.blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore;
+        if (!atPageTop && pageOf(first) != pageOf(next)) {
+            QTextBlockFormat format;
+            format.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+            QTextCursor(first).mergeBlockFormat(format);
+        }
+    }
 }
 
 } // namespace orvex

@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QTextDocument>
+#include <QTextFormat>
 
 #include <memory>
 
@@ -25,5 +26,14 @@ Qt::LayoutDirection LineDirection(const QString& text);
 // pictures at their own size. Each line is given whole to Qt's bidirectional layout. A picture
 // that cannot be decoded takes no room. Needs a QGuiApplication for the fonts.
 std::unique_ptr<QTextDocument> BuildReportTextDocument(const ReportDocument& report);
+
+// The block property (a bool) of the blocks that stay on the page of what follows them: titles,
+// headings and the rules that frame a title.
+constexpr int kKeepWithNextProperty = QTextFormat::UserProperty + 1;
+
+// Moves every run of blocks that keep with the next to the top of the next page where the page
+// `pageHeight` tall would end after it, so that no page ends on a heading. The document must have
+// its page size set.
+void KeepHeadingsWithNext(QTextDocument& document, qreal pageHeight);
 
 } // namespace orvex

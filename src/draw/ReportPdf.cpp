@@ -22,6 +22,7 @@ void PaintReportPages(QTextDocument& document, QPagedPaintDevice& device) {
     // The painter's origin is the top left corner of the area within the margins.
     const QSizeF page(device.width(), device.height());
     document.setPageSize(page);
+    KeepHeadingsWithNext(document, page.height());
     QPainter painter(&device);
     const int pages = document.pageCount();
     for (int index = 0; index < pages; ++index) {

@@ -233,6 +233,52 @@ class ReportPdfTest : public QObject {
         QVERIFY2(std::abs(gap - 6 * blanks) < 2, qPrintable(QString::number(gap)));
     }
 
+    // However much text comes before it, a framed title and a heading start the page of what
+    // follows them: a line, or a table.
+    void headingsStayWithWhatFollows_data() {
+        QTest::addColumn<bool>("table");
+        QTest::newRow("a line after") << false;
+        QTest::newRow("a table after") << true;
+    }
+
+    void headingsStayWithWhatFollows() {
+        QFETCH(bool, table);
+        bool moved = false; // some filler puts the heading at the foot of the first page
+        for (int fillers = 50; fillers <= 75; ++fillers) {
+            ReportDocument document;
+            for (int i = 0; i < fillers; ++i)
+                document.AddLine("filler" + std::to_string(i), TextStyle::NormalText, ParaStyle::Left);
+            document.AddRule();
+            document.AddLine("TITLE", TextStyle::MajorHeading, ParaStyle::Centered);
+            document.AddRule();
+            document.AddLine("HEADING", TextStyle::Heading3, ParaStyle::Left);
+            if (table) {
+                ReportTable cells(1, 1);
+                cells.Cell(0, 0).Items.emplace_back(ReportLine{"following", TextStyle::NormalText, ParaStyle::Left});
+                document.AddTable(cells);
+            } else {
+                document.AddLine("following", TextStyle::NormalText, ParaStyle::Left);
+            }
+            const QList<Word> words = Words(Run("pdftotext", {"-bbox", Keep("keep", ReportPdf(document, "keep")), "-"}));
+            const auto pageOf = [&words](const QString& text) {
+                const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.Text == text; });
+                return found == words.end() ? 0 : found->Page;
+            };
+            const int last = pageOf(QStringLiteral("filler%1").arg(fillers - 1));
+            QVERIFY(last > 0);
+            QVERIFY2(pageOf("TITLE") == pageOf("following") && pageOf("HEADING") == pageOf("following"),
+                     qPrintable(QStringLiteral("%1 fillers: title on page %2, heading on %3, following on %4")
+                                    .arg(fillers)
+                                    .arg(pageOf("TITLE"))
+                                    .arg(pageOf("HEADING"))
+                                    .arg(pageOf("following"))));
+            moved |= last == 1 && pageOf("TITLE") == 2;
+            // nothing lost or read twice
+            QCOMPARE(words.size(), fillers + 3);
+        }
+        QVERIFY(moved);
+    }
+
   private:
     QString Keep(const QString& name, const std::string& bytes) {
         const QString kept = qEnvironmentVariable("ORVEX_REPORT_PDF_DIR");

@@ -134,4 +134,23 @@ void ReportDocument::AddLogBlock(const CalcLog& log, const std::string& title) {
     }
 }
 
+namespace {
+
+bool IsHeading(const ReportItem& item) {
+    const auto* line = std::get_if<ReportLine>(&item);
+    return line != nullptr && (line->Style == TextStyle::MainHeading ||
+                               line->Style == TextStyle::MajorHeading || line->Style == TextStyle::Heading3);
+}
+
+} // namespace
+
+bool KeepsWithNext(const std::vector<ReportItem>& items, std::size_t at) {
+    if (at + 1 >= items.size())
+        return false;
+    if (IsHeading(items[at]))
+        return true;
+    return std::holds_alternative<ReportRule>(items[at]) &&
+           (IsHeading(items[at + 1]) || (at > 0 && IsHeading(items[at - 1])));
+}
+
 } // namespace orvex

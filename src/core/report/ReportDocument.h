@@ -88,6 +88,10 @@ class ReportDocument {
     std::vector<ReportItem> items_;
 };
 
+// Whether item `at` stays on the page of the item after it: a title or heading does, and so do
+// the rules that frame a title, so that a page never ends on a heading.
+bool KeepsWithNext(const std::vector<ReportItem>& items, std::size_t at);
+
 // The general-format text of a value that is printed without display units (lengths in mm or cm
 // whatever the units in use). Raises ArithmeticError when the value is not finite.
 std::string GeneralNumber(Extended value);

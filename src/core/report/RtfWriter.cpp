@@ -204,23 +204,6 @@ void AppendItem(std::string& out, const ReportTable& table, bool) {
     out += "\\pard\\plain\n";
 }
 
-bool IsHeading(const ReportItem& item) {
-    const auto* line = std::get_if<ReportLine>(&item);
-    return line != nullptr && (line->Style == TextStyle::MainHeading ||
-                               line->Style == TextStyle::MajorHeading || line->Style == TextStyle::Heading3);
-}
-
-// A title or heading stays on the page of what follows it, and so do the rules that frame a
-// title: a page never ends on a heading.
-bool KeepsWithNext(const std::vector<ReportItem>& items, std::size_t at) {
-    if (at + 1 >= items.size())
-        return false;
-    if (IsHeading(items[at]))
-        return true;
-    return std::holds_alternative<ReportRule>(items[at]) &&
-           (IsHeading(items[at + 1]) || (at > 0 && IsHeading(items[at - 1])));
-}
-
 } // namespace
 
 std::string WriteRtf(const ReportDocument& document) {
