@@ -353,6 +353,7 @@ void RunBatch(const BatchOptions& options) {
     LoadJobLibrary(defaults, *library);
     settings.Materials = LoadJobMaterials(defaults);
     if (!settings.ReportsFolder.empty()) {
+        StartDrawing(settings.ReportFormat == "pdf");
         std::error_code error;
         std::filesystem::create_directories(settings.ReportsFolder, error);
         if (error || !std::filesystem::is_directory(settings.ReportsFolder))
@@ -360,8 +361,6 @@ void RunBatch(const BatchOptions& options) {
                                    (error ? ": " + error.message() : ": not a folder"));
     }
     const unsigned threads = ThreadCount(options.Jobs);
-    if (!settings.ReportsFolder.empty())
-        StartDrawing(settings.ReportFormat == "pdf");
 
     // Groups first: a member's row needs its group's section.
     std::unordered_map<std::string, GroupDesign> groups;

@@ -193,7 +193,7 @@ class BatchCommandTest(unittest.TestCase):
                                reports, "--format", "pdf"], capture_output=True, encoding="utf-8", timeout=300)
         self.assertEqual((done.returncode, done.stdout), (2, ""), done.stderr)
         self.assertIn("cannot load the drawing module", done.stderr)
-        self.assertEqual(os.listdir(reports), [])
+        self.assertFalse(os.path.exists(reports))
         # other formats need it only for the members that draw
         done = subprocess.run([program, "batch", members, "--defaults", self.write_defaults(), "--reports",
                                reports, "--format", "rtf"], capture_output=True, encoding="utf-8", timeout=300)
