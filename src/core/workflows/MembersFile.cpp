@@ -26,7 +26,7 @@ enum class CellKind {
 // One column a members file may have: the key it fills in each workflow's job (a JSON pointer),
 // none where the workflow has no such key.
 struct MembersColumn {
-    const char* Name;
+    std::string_view Name;
     CellKind Kind;
     const char* Beam;
     const char* Column;
@@ -111,6 +111,25 @@ const char* PathFor(const MembersColumn& column, RowWorkflow workflow) {
         return column.Connection;
     }
     return nullptr;
+}
+
+// The column's key in the workflow's job as a JSON pointer, none where the workflow has no such
+// key. The pointers are made once: a members file fills the same keys row after row.
+const json::json_pointer* PointerFor(const MembersColumn& column, RowWorkflow workflow) {
+    using Pointers = std::array<std::optional<json::json_pointer>, 3>;
+    static const std::vector<Pointers> pointers = [] {
+        std::vector<Pointers> all;
+        for (const MembersColumn& c : kColumns) {
+            Pointers& made = all.emplace_back();
+            for (const RowWorkflow w : {RowWorkflow::Beam, RowWorkflow::Column, RowWorkflow::Connection})
+                if (const char* path = PathFor(c, w))
+                    made[static_cast<std::size_t>(w)] = json::json_pointer(path);
+        }
+        return all;
+    }();
+    const auto& pointer =
+        pointers[static_cast<std::size_t>(&column - kColumns.data())][static_cast<std::size_t>(workflow)];
+    return pointer ? &*pointer : nullptr;
 }
 
 const char* WorkflowText(RowWorkflow workflow) {
@@ -377,10 +396,10 @@ json MemberJob(const MembersHeader& header, const std::vector<std::string>& cell
         const MembersColumn* column = FindColumn(name);
         if (column == nullptr)
             throw Error("unknown column \"" + name + "\"");
-        const char* path = PathFor(*column, workflow);
-        if (path == nullptr)
+        const json::json_pointer* key = PointerFor(*column, workflow);
+        if (key == nullptr)
             throw Error("column \"" + name + "\" does not apply to a " + WorkflowText(workflow));
-        job[json::json_pointer(path)] = CellValue(text, column->Kind);
+        job[*key] = CellValue(text, column->Kind);
     }
     return job;
 }
