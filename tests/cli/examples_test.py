@@ -3,8 +3,11 @@
 
 Usage: examples_test.py PATH_TO_ORVEXCALC PATH_TO_REPOSITORY
 """
+import csv
+import io
 import json
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -52,6 +55,18 @@ class ExamplesTest(unittest.TestCase):
                 for key in sorted(keys_of(json.load(f), set())):
                     with self.subTest(example=os.path.basename(path), key=key):
                         self.assertIn(f"`{key}`", document)
+
+    def test_the_readme_shows_the_summary_of_the_example_members(self):
+        with open(os.path.join(ROOT, "README.md"), encoding="utf-8") as f:
+            readme = f.read()
+        # the summary block follows "gives the summary", its columns aligned with spaces
+        block = re.search(r"gives the summary[^`]*```\n(.*?)```", readme, re.S).group(1).splitlines()
+        starts = [match.start() for match in re.finditer(r"\S+", block[0])]
+        shown = [[line[a:b].strip() for a, b in zip(starts, starts[1:] + [None])] for line in block]
+        done = subprocess.run([ORVEXCALC, "batch", "members.tsv"], capture_output=True, encoding="utf-8",
+                              cwd=os.path.join(ROOT, "examples"), timeout=120)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(list(csv.reader(io.StringIO(done.stdout), delimiter="\t")), shown)
 
 
 if __name__ == "__main__":
