@@ -64,8 +64,8 @@ struct MemberSummary {
 std::vector<std::string> SummaryHeader();
 
 // Runs one member (on its group's section when it has a group) with `lib`, whose selection it
-// moves, and writes its report when the settings ask for reports (a PDF report is left pending). Never raises for what the
-// member holds: its message goes in its row.
+// moves, and writes its report when the settings ask for reports (a PDF report is left pending).
+// Never raises for what the member holds: its message goes in its row.
 MemberSummary RunMember(const MemberLine& member, const GroupDesign* group, const BatchSettings& settings,
                         orvex::TProfileLib& lib, const orvex::PictureMakerSource& pictures);
 

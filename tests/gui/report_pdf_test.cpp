@@ -254,14 +254,17 @@ class ReportPdfTest : public QObject {
             document.AddLine("HEADING", TextStyle::Heading3, ParaStyle::Left);
             if (table) {
                 ReportTable cells(1, 1);
-                cells.Cell(0, 0).Items.emplace_back(ReportLine{"following", TextStyle::NormalText, ParaStyle::Left});
+                cells.Cell(0, 0).Items.emplace_back(
+                    ReportLine{"following", TextStyle::NormalText, ParaStyle::Left});
                 document.AddTable(cells);
             } else {
                 document.AddLine("following", TextStyle::NormalText, ParaStyle::Left);
             }
-            const QList<Word> words = Words(Run("pdftotext", {"-bbox", Keep("keep", ReportPdf(document, "keep")), "-"}));
+            const QList<Word> words =
+                Words(Run("pdftotext", {"-bbox", Keep("keep", ReportPdf(document, "keep")), "-"}));
             const auto pageOf = [&words](const QString& text) {
-                const auto found = std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.Text == text; });
+                const auto found =
+                    std::find_if(words.begin(), words.end(), [&](const Word& w) { return w.Text == text; });
                 return found == words.end() ? 0 : found->Page;
             };
             const int last = pageOf(QStringLiteral("filler%1").arg(fillers - 1));
