@@ -24,9 +24,9 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
-#include <unistd.h>
 #include <utility>
 
 namespace orvexcalc {
@@ -311,16 +311,8 @@ void StartDrawing(bool pdf) {
 void CheckSummaryFile(const std::string& path) {
     if (path.empty() || path == "-")
         return;
-    const std::filesystem::path file(path);
-    std::error_code error;
-    if (std::filesystem::is_directory(file, error))
-        throw orvex::FileError("cannot write the summary to " + path + ": it is a folder");
-    const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
-    if (!std::filesystem::is_directory(folder, error))
-        throw orvex::FileError("cannot write the summary to " + path + ": no folder " + folder.string());
-    if (::access(folder.c_str(), W_OK) != 0)
-        throw orvex::FileError("cannot write the summary to " + path + ": the folder " + folder.string() +
-                               " is not writable");
+    if (const std::optional<std::string> why = orvex::WhyNotWritable(path))
+        throw orvex::FileError("cannot write the summary to " + path + ": " + *why);
 }
 
 unsigned ThreadCount(unsigned asked) {

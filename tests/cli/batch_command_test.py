@@ -409,9 +409,15 @@ class BatchCommandTest(unittest.TestCase):
         self.assertEqual((done.returncode, done.stdout), (0, ""), done.stderr)
         with open(out, encoding="utf-8") as f:
             self.assertEqual(f.read().split("\n")[0].split("\t"), SUMMARY_HEADER)
+        # a device is written as it is, whoever may write its folder
+        done = self.batch(tsv(MIXED[:2]), "-o", os.devnull)
+        self.assertEqual((done.returncode, done.stdout), (0, ""), done.stderr)
         # a summary that could not be written is refused before any member runs or reports
         reports = os.path.join(self.dir, "reports")
+        link = os.path.join(self.dir, "link.tsv")
+        os.symlink(os.path.join(self.dir, "gone", "summary.tsv"), link)
         for target, message in ((os.path.join(self.dir, "missing", "summary.tsv"), "no folder"),
+                                (link, "no folder"),
                                 (os.path.dirname(out), "it is a folder")):
             with self.subTest(target=target):
                 done = self.batch(tsv(MIXED[:2]), "-o", target, "--reports", reports)

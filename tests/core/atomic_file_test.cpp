@@ -131,6 +131,35 @@ TEST(WriteFileAtomicallyTest, WritesThroughSymbolicLinks) {
               "cannot write " + dir.File("loop") + ": Too many levels of symbolic links");
 }
 
+// What WhyNotWritable says beforehand is what the write then finds.
+TEST(WriteFileAtomicallyTest, WhyNotWritableForeseesTheWrite) {
+    TempDir dir;
+    WriteFile(dir.File("existing.tsv"), "old");
+    ASSERT_EQ(::symlink("folder/made.tsv", dir.File("into-folder").c_str()), 0);
+    ASSERT_EQ(::symlink("gone/made.tsv", dir.File("into-nothing").c_str()), 0);
+    ASSERT_EQ(::symlink("loop", dir.File("loop").c_str()), 0);
+    std::filesystem::create_directories(dir.File("folder"));
+    struct Case {
+        std::string path;
+        std::string why; // empty: writable
+    };
+    const Case cases[] = {
+        {dir.File("new.tsv"), ""},
+        {dir.File("existing.tsv"), ""},
+        {dir.File("into-folder"), ""},
+        {"/dev/null", ""},
+        {dir.File("folder"), "it is a folder"},
+        {dir.File("missing/new.tsv"), "no folder " + dir.File("missing")},
+        {dir.File("into-nothing"), "no folder " + dir.File("gone")},
+        {dir.File("loop"), "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(WhyNotWritable(c.path).value_or(""), c.why);
+        EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(c.path, "new"); }).empty(), c.why.empty());
+    }
+}
+
 TEST(WriteFileAtomicallyTest, WritesACharacterDeviceWithoutReplacingIt) {
     WriteFileAtomically("/dev/null", "gone");
     EXPECT_TRUE(S_ISCHR(StatOf("/dev/null").st_mode));

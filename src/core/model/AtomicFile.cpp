@@ -175,4 +175,33 @@ void WriteFileAtomically(const std::string& path, const std::string& bytes) {
         WriteInPlace(path, target, bytes);
 }
 
+std::optional<std::string> WhyNotWritable(const std::string& path) {
+    struct stat info {};
+    const bool exists = ::stat(path.c_str(), &info) == 0;
+    if (!exists && errno != ENOENT)
+        return Reason();
+    if (exists && S_ISDIR(info.st_mode))
+        return "it is a folder";
+    if (exists && (S_ISCHR(info.st_mode) || S_ISFIFO(info.st_mode)))
+        return std::nullopt;
+    if (exists && !S_ISREG(info.st_mode))
+        return "it is not a regular file, a character device or a FIFO";
+    std::filesystem::path target;
+    try {
+        target = LinkTarget(path);
+    } catch (const FileError&) {
+        return "its links cannot be followed";
+    }
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error))
+        return "no folder " + folder.string();
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0)
+        return Reason();
+    // the replacement is made in the folder
+    if (::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+        return "the folder " + folder.string() + " is not writable";
+    return std::nullopt;
+}
+
 } // namespace orvex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace orvex {
@@ -13,5 +14,11 @@ namespace orvex {
 // replaced; a FIFO that no process reads is refused. Raises FileError naming the path and the
 // reason.
 void WriteFileAtomically(const std::string& path, const std::string& bytes);
+
+// Why WriteFileAtomically could not write `path` now, for a caller that must know before it does
+// work whose result would be lost: it is a folder, the folder (of the file a link leads to) is
+// missing or not writable, the file is not writable. None when it looks writable; a character
+// device or a FIFO always does.
+std::optional<std::string> WhyNotWritable(const std::string& path);
 
 } // namespace orvex
